@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game_state.h"
+
+namespace tessarine {
+
+// Leaves in cX, cY the zero-based column and row of the source picture part
+// that tile AD shows; a number that is no tile of the board changes nothing.
+void FcXcY(GameState& state, const Integer& AD);
+
+enum class Direction { Up, Down, Left, Right };
+
+// The edge test and exchange of one move in grid. Returns false, changing
+// nothing, when the edge blocks it or no board has been dealt. blankX and
+// blankY are left for the next syncForms to find again.
+bool slide(GameState& state, Direction direction);
+
+// Which form of the board a painting pass reads: a new game lays mat out
+// into grid, a committed move refreshes mat from grid.
+enum class PassMode { LayOut, Refresh };
+
+// Brings mat and grid into line in cell order, finds the blank again and
+// leaves the FcXcY lookup of the last cell in cX, cY.
+void syncForms(GameState& state, PassMode mode);
+
+// True when every tile of mat lies in its home cell.
+bool isSolved(const GameState& state);
+
+// True when some sequence of moves brings the tiles of mat home: the parity
+// of the permutation, blank included, equals the parity of the blank's
+// taxicab distance from the bottom-right cell.
+bool isSolvable(const GameState& state);
+
+// Adds one to a count, staying at the top of its range instead of overflowing.
+Long incremented(Long count);
+
+} // namespace tessarine

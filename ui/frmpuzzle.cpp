@@ -1,0 +1,277 @@
+#include "frmpuzzle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "auto_size_label.h"
+#include "control_table.h"
+#include "key_preview.h"
+#include "picture_box.h"
+#include "twips.h"
+
+namespace tessarine {
+
+namespace {
+
+constexpr QSize kClientTwips{8220, 6960};
+
+const QString kCredit =
+    QStringLiteral("Programmer: Kestrovin") + QString(70, QLatin1Char(' ')) +
+    QStringLiteral("To move pieces with out clicking arrows on bottom left hand "
+                   "corner, use the arrow keys.");
+
+QPixmap resourcePicture(const QString& name)
+{
+    QPixmap picture(QStringLiteral(":/") + name);
+    Q_ASSERT(!picture.isNull());
+    return picture;
+}
+
+PlatformServices withDefaults(PlatformServices services, QWidget* window)
+{
+    if (!services.random)
+        services.random = std::make_unique<ClockSeededRandom>();
+    if (!services.messageBox)
+        services.messageBox = std::make_unique<QtMessageBox>(window);
+    if (!services.fileChooser)
+        services.fileChooser = std::make_unique<QtFileChooser>(window);
+    if (!services.endProgram)
+        services.endProgram = [] { QCoreApplication::exit(0); };
+    return services;
+}
+
+// The platform's virtual-key codes and shift-state bits, which the keyboard
+// handler speaks.
+Integer virtualKeyCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
+    }
+}
+
+Integer shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return static_cast<Integer>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
+frmpuzzle::frmpuzzle(PlatformServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(withDefaults(std::move(services), this)), cdq(std::move(services_.fileChooser))
+{
+    setObjectName(QStringLiteral("frmpuzzle"));
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/tessarine.ico")));
+    // A face whose line is 13 pixels high, which the sizes of the controls fit.
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(11);
+    setFont(face);
+    setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
+
+    createControls();
+    stackAndOrderControls();
+    bindEvents();
+    new KeyPreview(this, [this](const QKeyEvent& event) {
+        Integer keyCode = virtualKeyCode(event.key());
+        Form_KeyDown(keyCode, shiftState(event.modifiers()));
+    });
+
+    Form_Load();
+}
+
+frmpuzzle::~frmpuzzle() = default;
+
+template <typename Control> Control* frmpuzzle::place(const char* name)
+{
+    const ControlPlace& where = controlPlace(name);
+    QWidget* container = where.container.empty()
+                             ? static_cast<QWidget*>(this)
+                             : findChild<QWidget*>(QString::fromUtf8(
+                                   where.container.data(), qsizetype(where.container.size())));
+    Q_ASSERT(container);
+    auto* control = new Control(container);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(toPixels(where.twips));
+    return control;
+}
+
+void frmpuzzle::createControls()
+{
+    const auto makeFrame = [this](const char* name, const QString& caption) {
+        auto* frame = place<QGroupBox>(name);
+        frame->setTitle(caption);
+        return frame;
+    };
+    const auto makeButton = [this](const char* name, const QString& caption) {
+        auto* button = place<QPushButton>(name);
+        button->setText(caption);
+        return button;
+    };
+    // The arrow pad buttons stay out of the tab order and never take the
+    // focus from the board.
+    const auto makeArrow = [this](const char* name, const QString& icon) {
+        auto* button = place<QPushButton>(name);
+        button->setIcon(QIcon(QStringLiteral(":/") + icon));
+        button->setIconSize(QSize(32, 32));
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    const auto makeLabel = [this]<typename Label>(const char* name, const QString& caption) {
+        auto* label = place<Label>(name);
+        label->setText(caption);
+        return label;
+    };
+    const auto makeWrappingLabel = [&](const char* name, const QString& caption) {
+        auto* label = makeLabel.operator()<QLabel>(name, caption);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    const auto makeAutoSizeLabel = [&](const char* name, const QString& caption) {
+        return makeLabel.operator()<AutoSizeLabel>(name, caption);
+    };
+
+    // Frames first: their contents are placed inside them.
+    Frame1 = makeFrame("Frame1", {});
+    Frame2 = makeFrame("Frame2", {});
+    Frame3 = makeFrame("Frame3", {});
+    Frame4 = makeFrame("Frame4", QStringLiteral("About: Vantrell - Tessarine"));
+    Frame5 = makeFrame("Frame5", QStringLiteral("Last Key"));
+
+    Command1 = makeButton("Command1", QStringLiteral("&Start"));
+    Command2 = makeButton("Command2", QStringLiteral("&Load Picture"));
+    Command3 = makeButton("Command3", QStringLiteral("&Pause"));
+    Command4 = makeButton("Command4", QStringLiteral("&Exit"));
+    Command5 = makeButton("Command5", QStringLiteral("&About"));
+    Command6 = makeButton("Command6", QStringLiteral("Exit"));
+
+    CmdUp = makeArrow("CmdUp", QStringLiteral("up.ico"));
+    CmdDown = makeArrow("CmdDown", QStringLiteral("down.ico"));
+    CmdLeft = makeArrow("CmdLeft", QStringLiteral("left.ico"));
+    CmdRight = makeArrow("CmdRight", QStringLiteral("right.ico"));
+
+    Label1 = makeAutoSizeLabel("Label1", QStringLiteral("Tries made:"));
+    Label2 = makeAutoSizeLabel("Label2", QStringLiteral("Time taken :"));
+    Tries = makeAutoSizeLabel("Tries", QStringLiteral("  "));
+    Timet = makeAutoSizeLabel("Timet", QStringLiteral("    "));
+    Lastkey = makeAutoSizeLabel("Lastkey", QStringLiteral("  "));
+    Label3 =
+        makeWrappingLabel("Label3", QStringLiteral("Number of divisions to be made on picture:"));
+    Label4 = makeWrappingLabel("Label4", kCredit);
+    Label5 = makeWrappingLabel("Label5",
+                               QStringLiteral("To move left press the 'Left Arrow Key', to move "
+                                              "right press the 'Right Arrow Key', and so on."));
+
+    NoX = place<QComboBox>("NoX");
+    NoX->setEditable(false);
+
+    p = place<PictureBox>("p");
+    p->setBackgroundRole(QPalette::Base);
+    p->setFocusPolicy(Qt::StrongFocus);
+    p->setPicture(resourcePicture(QStringLiteral("source.jpg")));
+
+    s = place<PictureBox>("s");
+    s->setBackgroundRole(QPalette::Base);
+    s->setFocusPolicy(Qt::StrongFocus);
+    s->setAutoRedraw(true);
+
+    fs = place<PictureBox>("fs");
+    fs->setBorder(true);
+    fs->setAutoSize(true);
+    fs->setPicture(resourcePicture(QStringLiteral("filler.bmp")));
+    fs->hide();
+
+    Check = place<PictureBox>("Check");
+    Check->setBorder(true);
+    Check->setAutoSize(true);
+    Check->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    Frame1->setEnabled(false);
+    Command3->setEnabled(false);
+    Frame4->hide();
+}
+
+void frmpuzzle::stackAndOrderControls()
+{
+    const std::span<const ControlPlace> places = controlPlaces();
+    const auto widget = [this](const ControlPlace& place) {
+        return findChild<QWidget*>(
+            QString::fromUtf8(place.name.data(), qsizetype(place.name.size())));
+    };
+    // Raising from the bottom of the stack up leaves the first listed on top.
+    for (auto it = places.rbegin(); it != places.rend(); ++it)
+        widget(*it)->raise();
+
+    std::vector<const ControlPlace*> byTab;
+    for (const ControlPlace& place : places)
+        byTab.push_back(&place);
+    std::sort(byTab.begin(), byTab.end(),
+              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    QWidget* previous = nullptr;
+    for (const ControlPlace* place : byTab) {
+        QWidget* current = widget(*place);
+        if (current->focusPolicy() & Qt::TabFocus) {
+            if (previous)
+                setTabOrder(previous, current);
+            previous = current;
+        }
+    }
+}
+
+void frmpuzzle::bindEvents()
+{
+    connect(Command1, &QPushButton::clicked, this, &frmpuzzle::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmpuzzle::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmpuzzle::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmpuzzle::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmpuzzle::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmpuzzle::Command6_Click);
+    connect(CmdUp, &QPushButton::clicked, this, &frmpuzzle::CmdUp_Click);
+    connect(CmdDown, &QPushButton::clicked, this, &frmpuzzle::CmdDown_Click);
+    connect(CmdLeft, &QPushButton::clicked, this, &frmpuzzle::CmdLeft_Click);
+    connect(CmdRight, &QPushButton::clicked, this, &frmpuzzle::CmdRight_Click);
+    // A pick in the list is its Click; only typing would change its text, and
+    // this list cannot be typed in, so one pick deals one game.
+    connect(NoX, &QComboBox::activated, this, &frmpuzzle::NoX_Click);
+    connect(NoX, &QComboBox::editTextChanged, this, &frmpuzzle::NoX_Change);
+    connect(Timer1, &QTimer::timeout, this, &frmpuzzle::Timer1_Timer);
+}
+
+void frmpuzzle::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    Command1->setFocus();
+}
+
+} // namespace tessarine

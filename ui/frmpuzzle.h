@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "board.h"
+#include "common_dialog.h"
+#include "deal.h"
+#include "game_state.h"
+#include "message_box.h"
+
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace tessarine {
+
+class AutoSizeLabel;
+class PictureBox;
+
+// What the window needs from outside itself. Tests replace each of them.
+struct PlatformServices {
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<MessageBox> messageBox;
+    std::unique_ptr<FileChooser> fileChooser;
+    std::function<void()> endProgram;
+};
+
+// The game's one window: it owns the game state and every control, and its
+// handlers are the only code that touches widgets.
+class frmpuzzle : public QWidget {
+    Q_OBJECT
+
+public:
+    // Services left empty are the real ones.
+    explicit frmpuzzle(PlatformServices services = {}, QWidget* parent = nullptr);
+    ~frmpuzzle() override;
+
+    const GameState& gameState() const { return state_; }
+
+    // Decodes and measures a picture file and, when it is large enough,
+    // makes it the source picture; otherwise says why. Returns whether the
+    // picture was taken.
+    bool loadPicture(const QString& path);
+
+    // Handlers, bound to their controls' events by name; some also serve as
+    // procedures for other handlers.
+    void Form_Load();
+    void Form_KeyDown(Integer& KeyCode, Integer Shift);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void CmdUp_Click();
+    void CmdDown_Click();
+    void CmdLeft_Click();
+    void CmdRight_Click();
+    void NoX_Click();
+    void NoX_Change();
+    void Timer1_Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void bindEvents();
+    void stackAndOrderControls();
+
+    template <typename Control> Control* place(const char* name);
+
+    void slideTile(Direction direction);
+    void Change();
+    void CheckWIn();
+    void paintingPass(PassMode mode);
+    void setRunning(bool running);
+    void togglePause();
+
+    GameState state_;
+    PlatformServices services_;
+    CommonDialog cdq; // the open-file dialog
+
+    // The controls, named as the handlers know them.
+    QGroupBox* Frame5 = nullptr;      // "Last Key"
+    AutoSizeLabel* Lastkey = nullptr; // name of the last arrow key
+    QGroupBox* Frame4 = nullptr;      // the About panel
+    QPushButton* Command6 = nullptr;  // closes the About panel
+    QLabel* Label5 = nullptr;         // keyboard help
+    QLabel* Label4 = nullptr;         // credit and help
+    QPushButton* Command5 = nullptr;  // About
+    QPushButton* Command4 = nullptr;  // Exit
+    QGroupBox* Frame3 = nullptr;      // holds the size selector
+    QComboBox* NoX = nullptr;         // the size selector
+    QLabel* Label3 = nullptr;         // its caption
+    QPushButton* Command3 = nullptr;  // Pause / Resume
+    QGroupBox* Frame2 = nullptr;      // the read-outs
+    AutoSizeLabel* Tries = nullptr;   // moves made
+    AutoSizeLabel* Label1 = nullptr;  // "Tries made:"
+    AutoSizeLabel* Timet = nullptr;   // time taken
+    AutoSizeLabel* Label2 = nullptr;  // "Time taken :"
+    PictureBox* Check = nullptr;      // hidden: measures a picture being loaded
+    PictureBox* p = nullptr;          // the source picture
+    QPushButton* Command2 = nullptr;  // Load Picture
+    QGroupBox* Frame1 = nullptr;      // the arrow pad
+    QPushButton* CmdDown = nullptr;
+    QPushButton* CmdLeft = nullptr;
+    QPushButton* CmdRight = nullptr;
+    QPushButton* CmdUp = nullptr;
+    QTimer* Timer1 = nullptr;        // the game clock
+    PictureBox* fs = nullptr;        // hidden: holds the filler picture
+    PictureBox* s = nullptr;         // the board
+    QPushButton* Command1 = nullptr; // Start
+
+    // About paused the game it found running, and its Exit resumes it.
+    bool aboutPausedGame_ = false;
+    bool centred_ = false;
+};
+
+} // namespace tessarine

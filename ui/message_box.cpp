@@ -1,0 +1,17 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace tessarine {
+
+void QtMessageBox::show(const QString& text, const QString& title, Icon icon)
+{
+    const QMessageBox::Icon shown = icon == Icon::Information ? QMessageBox::Information
+                                    : icon == Icon::Warning   ? QMessageBox::Warning
+                                                              : QMessageBox::NoIcon;
+    QMessageBox box(shown, title.isEmpty() ? kApplicationTitle : title, text, QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
+} // namespace tessarine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <utility>
+
+namespace tessarine {
+
+// A box that shows a picture at its natural size from its top-left corner,
+// cut off at its edges. Optionally it has a 2-pixel sunken border, sizes
+// itself to its picture, and keeps a persistent drawing surface that is
+// shown instead of the picture and survives being covered and uncovered.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setBorder(bool border);
+    void setAutoSize(bool autoSize);
+    void setAutoRedraw(bool autoRedraw);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+    // The inside of the box as it shows its picture: box-sized, in the
+    // background colour where the picture does not reach.
+    const QPixmap& view() const;
+
+    // Clears the persistent surface to the background colour.
+    void cls();
+
+    // Draws onto the persistent surface with a painter in logical pixels.
+    template <typename Draw> void drawOnSurface(Draw&& draw)
+    {
+        QPainter painter(&surface_);
+        std::forward<Draw>(draw)(painter);
+        painter.end();
+        update();
+    }
+    const QPixmap& surface() const { return surface_; }
+
+    // Outer size in twips, border included.
+    int twipsWidth() const;
+    int twipsHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int borderWidth() const { return border_ ? 2 : 0; }
+    QRect inside() const;
+    void remakeSurface();
+
+    QPixmap picture_;
+    mutable QPixmap view_; // made again only after the picture or the size changes
+    QPixmap surface_;
+    bool border_ = false;
+    bool autoSize_ = false;
+    bool autoRedraw_ = false;
+};
+
+} // namespace tessarine
