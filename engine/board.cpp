@@ -1,0 +1,166 @@
+#include "board.h"
+
+#include "cell_order.h"
+
+#include <cassert>
+#include <limits>
+#include <vector>
+
+namespace tessarine {
+
+namespace {
+
+bool onBoard(int x, int y, int n)
+{
+    return x >= 1 && x <= n && y >= 1 && y <= n;
+}
+
+void assertBoardFits(int n)
+{
+    assert(n >= 1 && n <= kGridLast);
+    (void)n;
+}
+
+} // namespace
+
+void FcXcY(GameState& state, const Integer& AD)
+{
+    // Same result as walking the cells in cell order until the count meets AD.
+    const int n = state.divisions;
+    if (AD < 1 || AD > n * n) {
+        return;
+    }
+    const Cell cell = cellOf(AD, n);
+    state.cX = static_cast<Integer>(cell.x - 1);
+    state.cY = static_cast<Integer>(cell.y - 1);
+}
+
+bool slide(GameState& state, Direction direction)
+{
+    const int n = state.divisions;
+    const int x = state.blankX;
+    const int y = state.blankY;
+    // Before the first deal the blank lies nowhere on the board, and its
+    // neighbours could fall outside the grid.
+    if (!onBoard(x, y, n)) {
+        return false;
+    }
+    assertBoardFits(n);
+
+    int partnerX = x;
+    int partnerY = y;
+    switch (direction) {
+    case Direction::Up:
+        if (y == n) {
+            return false;
+        }
+        partnerY = y + 1;
+        break;
+    case Direction::Down:
+        if (y == 1) {
+            return false;
+        }
+        partnerY = y - 1;
+        break;
+    case Direction::Left:
+        if (x == n) {
+            return false;
+        }
+        partnerX = x + 1;
+        break;
+    case Direction::Right:
+        if (x == 1) {
+            return false;
+        }
+        partnerX = x - 1;
+        break;
+    }
+
+    const Integer blank = state.grid[x][y];
+    state.grid[x][y] = state.grid[partnerX][partnerY];
+    state.grid[partnerX][partnerY] = blank;
+    return true;
+}
+
+void syncForms(GameState& state, PassMode mode)
+{
+    const int n = state.divisions;
+    assertBoardFits(n);
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            ++k;
+            auto& cell = state.grid[i + 1][j + 1];
+            if (mode == PassMode::LayOut) {
+                cell = state.mat[k];
+            } else {
+                state.mat[k] = cell;
+            }
+            FcXcY(state, state.mat[k]);
+            if (state.mat[k] == n * n) {
+                state.blankX = static_cast<Integer>(i + 1);
+                state.blankY = static_cast<Integer>(j + 1);
+            }
+        }
+    }
+}
+
+bool isSolved(const GameState& state)
+{
+    const int n = state.divisions;
+    assertBoardFits(n);
+    for (int k = 1; k <= n * n; ++k) {
+        if (state.mat[k] != k) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isSolvable(const GameState& state)
+{
+    const int n = state.divisions;
+    assertBoardFits(n);
+    const int cells = n * n;
+
+    // A board missing a tile can never be solved; past this, mat is a permutation.
+    std::vector<bool> seen(static_cast<std::size_t>(cells) + 1, false);
+    int blankCell = 0;
+    for (int k = 1; k <= cells; ++k) {
+        const int tile = state.mat[k];
+        if (tile < 1 || tile > cells || seen[tile]) {
+            return false;
+        }
+        seen[tile] = true;
+        if (tile == cells) {
+            blankCell = k;
+        }
+    }
+
+    // Every move swaps the blank with a neighbour: one transposition, and one
+    // step of taxicab distance. Both parities flip together, so they agree on
+    // every board reachable from the solved one, and only on those.
+    int cycles = 0;
+    std::vector<bool> visited(static_cast<std::size_t>(cells) + 1, false);
+    for (int k = 1; k <= cells; ++k) {
+        if (visited[k]) {
+            continue;
+        }
+        ++cycles;
+        for (int at = k; !visited[at]; at = state.mat[at]) {
+            visited[at] = true;
+        }
+    }
+    const bool oddPermutation = (cells - cycles) % 2 != 0;
+
+    const Cell blank = cellOf(blankCell, n);
+    const bool oddDistance = ((n - blank.x) + (n - blank.y)) % 2 != 0;
+    return oddPermutation == oddDistance;
+}
+
+Long incremented(Long count)
+{
+    return count == std::numeric_limits<Long>::max() ? count : count + 1;
+}
+
+} // namespace tessarine
