@@ -28,8 +28,11 @@ TEST_F(WindowTest, EveryControlSitsInItsContainerAtItsPlace)
                 ? QStringLiteral("frmpuzzle")
                 : QString::fromUtf8(place.container.data(), place.container.size());
         EXPECT_EQ(widget->parentWidget()->objectName(), container);
-        EXPECT_EQ(widget->geometry(), toPixels(place.twips))
-            << "twips " << place.twips.x() << "," << place.twips.y();
+        // A label that sizes itself keeps only its corner from the table.
+        if (qobject_cast<const AutoSizeLabel*>(widget))
+            EXPECT_EQ(widget->pos(), toPixels(place.twips).topLeft());
+        else
+            EXPECT_EQ(widget->geometry(), toPixels(place.twips));
     }
     EXPECT_EQ(control<QWidget>("s")->geometry(), QRect(276, 0, 267, 267));
     EXPECT_EQ(control<QWidget>("Command5")->geometry(), QRect(368, 432, 153, 25));

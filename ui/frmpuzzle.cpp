@@ -135,19 +135,17 @@ void frmpuzzle::createControls()
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    const auto makeLabel = [this]<typename Label>(const char* name, const QString& caption) {
-        auto* label = place<Label>(name);
+    const auto makeWrappingLabel = [this](const char* name, const QString& caption) {
+        auto* label = place<QLabel>(name);
         label->setText(caption);
-        return label;
-    };
-    const auto makeWrappingLabel = [&](const char* name, const QString& caption) {
-        auto* label = makeLabel.operator()<QLabel>(name, caption);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
-    const auto makeAutoSizeLabel = [&](const char* name, const QString& caption) {
-        return makeLabel.operator()<AutoSizeLabel>(name, caption);
+    const auto makeAutoSizeLabel = [this](const char* name, const QString& caption) {
+        auto* label = place<AutoSizeLabel>(name);
+        label->setCaption(caption);
+        return label;
     };
 
     // Frames first: their contents are placed inside them.
