@@ -1,0 +1,23 @@
+// The benchmarks that need Qt's GUI run inside a QApplication, headless
+// unless a platform is asked for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "start_up_bench.h"
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Before anything else makes a window, so that its start-up is cold.
+    tessarine::bench::registerStartUpBenchmark(tessarine::bench::openFirstWindow());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "process_memory.h"
+
+namespace tessarine::bench {
+
+// The first window of the process: its start-up is cold, paying for what
+// later windows find ready, such as the font database.
+struct FirstWindow {
+    double seconds;                      // construction, show and the events that showing posts
+    std::optional<ProcessMemory> memory; // read once it is shown
+};
+
+// Opens, measures and closes the process's first window. Call before any
+// other window is made.
+std::optional<FirstWindow> openFirstWindow();
+
+// The start-up benchmark, timing every later window and reporting the first
+// one's figures beside its own.
+void registerStartUpBenchmark(std::optional<FirstWindow> first);
+
+} // namespace tessarine::bench

@@ -1,0 +1,104 @@
+// The hot paths as the player drives them, in the real window shown
+// offscreen with its real services.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "board.h"
+#include "frmpuzzle.h"
+#include "game_state.h"
+#include "real_window.h"
+
+namespace {
+
+using namespace tessarine;
+using bench::openActiveWindow;
+using bench::startGameOfSize;
+
+// Between two measured steps the event loop turns, as it does between two
+// clicks or key presses of the player; the work it does is not measured.
+void settleUntimed(benchmark::State& state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+// Start: the deal, the layout pass onto the board and the controls set for
+// play.
+void BM_NewGameInWindow(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const auto window = openActiveWindow();
+    if (!window || !startGameOfSize(*window, n)) {
+        state.SkipWithError("no window with a game of this size");
+        return;
+    }
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window->Command1_Click();
+        settleUntimed(state);
+    }
+}
+BENCHMARK(BM_NewGameInWindow)->ArgName("N")->Arg(7);
+
+// An arrow key the blank can follow: alternately one way and back along a
+// row, turning early where the edge blocks the way.
+Qt::Key nextArrow(const GameState& game, Qt::Key previous)
+{
+    // Left moves the blank a column right, Right a column left.
+    const bool leftBlocked = game.blankX == game.divisions;
+    const bool rightBlocked = game.blankX == 1;
+    if (previous == Qt::Key_Left)
+        return rightBlocked ? Qt::Key_Left : Qt::Key_Right;
+    return leftBlocked ? Qt::Key_Right : Qt::Key_Left;
+}
+
+// From the press of an arrow key on the focused board to the board repainted.
+// The pass draws into the board's persistent surface before the key's handler
+// returns; with untilOnScreen the event loop's turn that puts the surface on
+// the screen is counted too.
+void moveByKey(benchmark::State& state, bool untilOnScreen)
+{
+    const int n = static_cast<int>(state.range(0));
+    const auto window = openActiveWindow();
+    if (!window || !startGameOfSize(*window, n)) {
+        state.SkipWithError("no window with a game of this size");
+        return;
+    }
+    QCoreApplication::processEvents();
+    QWidget* const board = window->findChild<QWidget*>(QStringLiteral("s"));
+    if (!board || QApplication::focusWidget() != board) {
+        state.SkipWithError("the board does not have the focus after Start");
+        return;
+    }
+
+    const Long triesBefore = window->gameState().triesMade;
+    Qt::Key key = Qt::Key_Right;
+    for (auto _ : state) {
+        key = nextArrow(window->gameState(), key);
+        QTest::keyPress(board, key);
+        if (untilOnScreen)
+            QCoreApplication::processEvents();
+        else
+            settleUntimed(state);
+    }
+    // Every press must have moved a tile, or something cheaper was measured.
+    if (window->gameState().triesMade - triesBefore != static_cast<Long>(state.iterations()))
+        state.SkipWithError("some key presses moved no tile");
+}
+
+void BM_MoveKeyToBoard(benchmark::State& state)
+{
+    moveByKey(state, false);
+}
+BENCHMARK(BM_MoveKeyToBoard)->ArgName("N")->Arg(7);
+
+void BM_MoveKeyToScreen(benchmark::State& state)
+{
+    moveByKey(state, true);
+}
+BENCHMARK(BM_MoveKeyToScreen)->ArgName("N")->Arg(7);
+
+} // namespace
