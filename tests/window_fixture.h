@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,15 +27,16 @@
 
 namespace tessarine::testing {
 
-// Draws exactly the values it was given; a draw past them fails the test.
+// Draws exactly the values it was given; a draw past them ends the run.
 class ScriptedRandom final : public RandomSource {
 public:
     void reseedFromClock() override {}
     float next() override
     {
         if (values.empty()) {
-            ADD_FAILURE() << "the deal drew more values than were scripted";
-            return 0.0f;
+            // A deal would draw on for ever: stop here, loudly.
+            std::fputs("ScriptedRandom: the deal drew more values than were scripted\n", stderr);
+            std::abort();
         }
         const float value = values.front();
         values.pop_front();

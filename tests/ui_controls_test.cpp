@@ -1,0 +1,1043 @@
+// The game controls and picture loading as the player meets them: the size
+// selector, Pause and Resume, the About panel, Exit, and pictures of the
+// player's own, good and bad.
+#include <QAbstractItemView>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cell_order.h"
+#include "window_fixture.h"
+
+using namespace tessarine;
+using namespace tessarine::testing;
+
+namespace {
+
+// What the run state of a game is held in.
+struct RunState {
+    bool clock;
+    bool pad;
+    bool pauseEnabled;
+    QString caption;
+    friend bool operator==(const RunState&, const RunState&) = default;
+    friend void PrintTo(const RunState& run, std::ostream* os)
+    {
+        *os << "{clock " << run.clock << ", pad " << run.pad << ", Pause enabled "
+            << run.pauseEnabled << ", \"" << run.caption.toStdString() << "\"}";
+    }
+};
+
+const RunState kRunning{true, true, true, QStringLiteral("&Pause")};
+const RunState kPaused{false, false, true, QStringLiteral("&Resume")};
+// Before the first game and after a win alike.
+const RunState kStopped{false, false, false, QStringLiteral("&Pause")};
+
+// The states a game can be in when the player reaches for a control.
+enum class Prior { BeforeFirstGame, Running, Paused, AfterWin };
+
+// Solved but for the blank, moved up its column to the top row.
+std::vector<int> blankAtTopOfLastColumn(int n)
+{
+    std::vector<int> tiles = solvedTiles(n);
+    for (int cell = n * n - 1; cell > n * (n - 1); --cell)
+        std::swap(tiles[cell], tiles[cell - 1]);
+    return tiles;
+}
+
+class ControlsTest : public WindowTest {
+protected:
+    RunState runState() const
+    {
+        return {clockRunning(), control<QWidget>("Frame1")->isEnabled(),
+                control<QWidget>("Command3")->isEnabled(),
+                control<QPushButton>("Command3")->text()};
+    }
+
+    // Leaves a move on the count and time on the clock, where a game exists,
+    // so that what a new game resets can be seen.
+    void bringTo(Prior prior)
+    {
+        if (prior == Prior::BeforeFirstGame)
+            return;
+        start(oneMoveFromSolved(4));
+        window_->Timer1_Timer();
+        window_->Timer1_Timer();
+        if (prior == Prior::AfterWin) {
+            click("CmdUp");
+            ASSERT_EQ(messages_->shown.size(), 1u) << "the game was won";
+            return;
+        }
+        click("CmdRight");
+        ASSERT_EQ(state().triesMade, 1);
+        if (prior == Prior::Paused)
+            click("Command3");
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The size selector
+
+enum class PickBy { Mouse, Keyboard };
+
+struct SizePick {
+    const char* name;
+    Prior prior;
+    PickBy by;
+    friend void PrintTo(const SizePick& pick, std::ostream* os) { *os << pick.name; }
+};
+
+class SizeSelector : public ControlsTest, public ::testing::WithParamInterface<SizePick> {
+protected:
+    // A pick as the player makes it: the list opened, then an item chosen in it.
+    void pickSize(const QString& size, PickBy by)
+    {
+        auto* sizes = control<QComboBox>("NoX");
+        const int row = sizes->findText(size);
+        ASSERT_GE(row, 0);
+        sizes->showPopup();
+        QAbstractItemView* list = sizes->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        if (by == PickBy::Mouse) {
+            const QPoint item = list->visualRect(list->model()->index(row, 0)).center();
+            QTest::mouseMove(list->viewport(), item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+        } else {
+            for (int i = 0; i <= sizes->count() && list->currentIndex().row() != row; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            ASSERT_EQ(list->currentIndex().row(), row);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        EXPECT_FALSE(list->window()->isVisible()) << "the pick closes the list";
+        // Whatever Qt still has queued for the pick arrives now.
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(SizeSelector, APickOfSevenDealsExactlyOneSevenBySevenGame)
+{
+    ASSERT_NO_FATAL_FAILURE(bringTo(GetParam().prior));
+    const std::size_t messagesBefore = messages_->shown.size();
+    const std::vector<int> tiles = blankAtTopOfLastColumn(7);
+    random_->deal(tiles);
+    // A second deal would draw these and so show itself.
+    random_->deal(solvedTiles(7));
+
+    ASSERT_NO_FATAL_FAILURE(pickSize(QStringLiteral("7"), GetParam().by));
+
+    EXPECT_EQ(random_->values.size(), 49u) << "one pick, one deal";
+    EXPECT_EQ(state().divisions, 7);
+    for (int k = 1; k <= 49; ++k)
+        EXPECT_EQ(state().mat[k], tiles[k - 1]) << "cell " << k;
+    EXPECT_EQ(state().blankX, 7);
+    EXPECT_EQ(state().blankY, 1);
+    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().elapsed, 0);
+    EXPECT_EQ(runState(), kRunning);
+    EXPECT_EQ(control<QComboBox>("NoX")->currentText(), "7");
+    EXPECT_EQ(focusName(), "s");
+    EXPECT_EQ(messages_->shown.size(), messagesBefore);
+
+    // The board is painted in sevenths: the blank sits grey in the top-right
+    // cell, where no 4 x 4 board has its blank.
+    const QImage board = control<PictureBox>("s")->surface().toImage();
+    EXPECT_EQ(board.pixel(248, 19), qRgb(128, 128, 128));
+    EXPECT_NE(board.pixel(248, 57), qRgb(128, 128, 128));
+
+    // The new game plays: Right slides the tile left of the blank over.
+    press(Qt::Key_Right);
+    EXPECT_EQ(state().blankX, 6);
+    EXPECT_EQ(state().triesMade, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPriorState, SizeSelector,
+    ::testing::Values(SizePick{"BeforeFirstGameByMouse", Prior::BeforeFirstGame, PickBy::Mouse},
+                      SizePick{"RunningByMouse", Prior::Running, PickBy::Mouse},
+                      SizePick{"PausedByMouse", Prior::Paused, PickBy::Mouse},
+                      SizePick{"AfterWinByMouse", Prior::AfterWin, PickBy::Mouse},
+                      SizePick{"BeforeFirstGameByKeyboard", Prior::BeforeFirstGame,
+                               PickBy::Keyboard},
+                      SizePick{"RunningByKeyboard", Prior::Running, PickBy::Keyboard},
+                      SizePick{"PausedByKeyboard", Prior::Paused, PickBy::Keyboard},
+                      SizePick{"AfterWinByKeyboard", Prior::AfterWin, PickBy::Keyboard}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Pause and Resume
+
+TEST_F(ControlsTest, PauseStopsClockPadAndKeysAndResumeGoesOnFromTheSameCount)
+{
+    start(oneMoveFromSolved(4));
+    for (int i = 0; i < 3; ++i)
+        window_->Timer1_Timer();
+
+    click("Command3");
+    EXPECT_EQ(runState(), kPaused);
+    EXPECT_EQ(focusName(), "s");
+    press(Qt::Key_Right);
+    click("CmdRight");
+    EXPECT_EQ(state().triesMade, 0) << "neither keys nor pad move while paused";
+    EXPECT_EQ(caption("Lastkey").trimmed(), "");
+    EXPECT_EQ(state().elapsed, 3);
+
+    click("Command3");
+    EXPECT_EQ(runState(), kRunning);
+    EXPECT_EQ(focusName(), "s");
+    EXPECT_EQ(state().elapsed, 3);
+    window_->Timer1_Timer();
+    EXPECT_EQ(caption("Timet"), "0:4 Minutes");
+    press(Qt::Key_Right);
+    EXPECT_EQ(state().triesMade, 1);
+}
+
+TEST_F(ControlsTest, ANewGameStartedWhilePausedRunsAndOffersToPause)
+{
+    start(oneMoveFromSolved(4));
+    click("Command3");
+    ASSERT_EQ(runState(), kPaused);
+
+    start(oneMoveFromSolved(4));
+    EXPECT_EQ(runState(), kRunning);
+    click("Command3");
+    EXPECT_EQ(runState(), kPaused) << "the first click after the new game pauses it";
+}
+
+// ---------------------------------------------------------------------------
+// The About panel
+
+enum class Act { About, CloseAbout, PauseResume, Start };
+
+struct Step {
+    Act act;
+    RunState after;
+};
+
+struct AboutCase {
+    const char* name;
+    Prior prior;
+    std::vector<Step> steps;
+    friend void PrintTo(const AboutCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class AboutPanel : public ControlsTest, public ::testing::WithParamInterface<AboutCase> {};
+
+TEST_P(AboutPanel, KeepsTheRunStateItFindsOrThePlayerSets)
+{
+    ASSERT_NO_FATAL_FAILURE(bringTo(GetParam().prior));
+    auto* board = control<PictureBox>("s");
+    QImage boardBefore = board->surface().toImage();
+    bool panelOpen = false;
+    int number = 0;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(::testing::Message() << "step " << ++number);
+        switch (step.act) {
+        case Act::About:
+            click("Command5");
+            panelOpen = true;
+            break;
+        case Act::CloseAbout:
+            click("Command6");
+            panelOpen = false;
+            break;
+        case Act::PauseResume:
+            click("Command3");
+            break;
+        case Act::Start:
+            start(oneMoveFromSolved(4));
+            boardBefore = board->surface().toImage();
+            break;
+        }
+        EXPECT_EQ(runState(), step.after);
+        EXPECT_EQ(control<QWidget>("Frame4")->isVisible(), panelOpen);
+        EXPECT_EQ(focusName(), "s");
+        EXPECT_TRUE(board->surface().toImage() == boardBefore) << "the board stays as it was";
+        EXPECT_EQ(endRequests_, 0) << "the panel's Exit closes the panel only";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, AboutPanel,
+    ::testing::Values(
+        AboutCase{"PausesARunningGameAndResumesIt",
+                  Prior::Running,
+                  {{Act::About, kPaused}, {Act::CloseAbout, kRunning}}},
+        AboutCase{"LeavesAPausedGamePaused",
+                  Prior::Paused,
+                  {{Act::About, kPaused}, {Act::CloseAbout, kPaused}}},
+        AboutCase{"ChangesNothingBeforeTheFirstGame",
+                  Prior::BeforeFirstGame,
+                  {{Act::About, kStopped}, {Act::CloseAbout, kStopped}}},
+        AboutCase{"ChangesNothingAfterAWin",
+                  Prior::AfterWin,
+                  {{Act::About, kStopped}, {Act::CloseAbout, kStopped}}},
+        AboutCase{
+            "ResumedInsideStaysRunning",
+            Prior::Running,
+            {{Act::About, kPaused}, {Act::PauseResume, kRunning}, {Act::CloseAbout, kRunning}}},
+        AboutCase{"ResumedAndPausedInsideStaysPaused",
+                  Prior::Running,
+                  {{Act::About, kPaused},
+                   {Act::PauseResume, kRunning},
+                   {Act::PauseResume, kPaused},
+                   {Act::CloseAbout, kPaused}}},
+        AboutCase{
+            "PausedGameResumedInsideStaysRunning",
+            Prior::Paused,
+            {{Act::About, kPaused}, {Act::PauseResume, kRunning}, {Act::CloseAbout, kRunning}}},
+        AboutCase{"OpenedTwiceStillResumesTheGameItPaused",
+                  Prior::Running,
+                  {{Act::About, kPaused}, {Act::About, kPaused}, {Act::CloseAbout, kRunning}}},
+        AboutCase{"ANewGameInsideKeepsRunning",
+                  Prior::Running,
+                  {{Act::About, kPaused}, {Act::Start, kRunning}, {Act::CloseAbout, kRunning}}},
+        AboutCase{"ANewGameInsideAPausedOneKeepsRunning",
+                  Prior::Paused,
+                  {{Act::About, kPaused}, {Act::Start, kRunning}, {Act::CloseAbout, kRunning}}},
+        AboutCase{"RemembersNothingOfAnEarlierOpening",
+                  Prior::Running,
+                  {{Act::About, kPaused},
+                   {Act::CloseAbout, kRunning},
+                   {Act::PauseResume, kPaused},
+                   {Act::About, kPaused},
+                   {Act::CloseAbout, kPaused}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Exit
+
+struct ExitCase {
+    const char* name;
+    Prior prior;
+    bool aboutOpen;
+    friend void PrintTo(const ExitCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class ExitButton : public ControlsTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitButton, RequestsTheEndOnceAndDoesNothingElse)
+{
+    ASSERT_NO_FATAL_FAILURE(bringTo(GetParam().prior));
+    if (GetParam().aboutOpen)
+        click("Command5");
+    const RunState run = runState();
+    const GameState before = state();
+    const std::size_t messagesBefore = messages_->shown.size();
+
+    click("Command4");
+
+    EXPECT_EQ(endRequests_, 1);
+    EXPECT_EQ(runState(), run);
+    EXPECT_EQ(state().mat, before.mat);
+    EXPECT_EQ(state().triesMade, before.triesMade);
+    EXPECT_EQ(state().elapsed, before.elapsed);
+    EXPECT_EQ(control<QWidget>("Frame4")->isVisible(), GetParam().aboutOpen);
+    EXPECT_EQ(messages_->shown.size(), messagesBefore) << "nothing is asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ExitButton,
+                         ::testing::Values(ExitCase{"BeforeFirstGame", Prior::BeforeFirstGame,
+                                                    false},
+                                           ExitCase{"MidGame", Prior::Running, false},
+                                           ExitCase{"Paused", Prior::Paused, false},
+                                           ExitCase{"AfterWin", Prior::AfterWin, false},
+                                           ExitCase{"WithAboutOpen", Prior::Running, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Picture loading
+
+const QString kFilterList =
+    QStringLiteral("Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|Jpeg Files (*.jpg)|*.jpg|"
+                   "Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
+
+const QString kNotLoaded = QStringLiteral("Picture Not Loaded");
+
+void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The colour of each block of the block picture, by zero-based column and row.
+QRgb blockColour(int column, int row)
+{
+    return qRgb(30 + 45 * column, 30 + 45 * row, 220 - 20 * (column + row));
+}
+
+// Blocks of colour, each the size of a cell of a 4 x 4 board in the source
+// box, so that the colour a board cell shows names the part of the picture it
+// was cut from. Indexed, so that a GIF can hold it exactly.
+QImage blockPicture(QSize size)
+{
+    // Palette indices 40 to 64, so that the codes of a GIF made from it hold
+    // bytes of every value, the value of its trailer among them.
+    constexpr int kFirstBlock = 40;
+    QImage picture(size, QImage::Format_Indexed8);
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            colours[kFirstBlock + column * 5 + row] = blockColour(column, row);
+    picture.setColorTable(colours);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, kFirstBlock + std::min(x / 67, 4) * 5 + std::min(y / 67, 4));
+    return picture;
+}
+
+// An 8-bit GIF whose LZW codes stay 9 bits wide: the table is cleared before
+// it would grow past them. Qt reads GIFs but cannot write them.
+QByteArray gifFile(const QImage& indexed)
+{
+    QByteArray gif("GIF89a");
+    appendLittleEndian(gif, quint32(indexed.width()), 2);
+    appendLittleEndian(gif, quint32(indexed.height()), 2);
+    gif.append('\xF7').append('\0').append('\0'); // 256-colour global table
+    const QList<QRgb> colours = indexed.colorTable();
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        gif.append(char(qRed(colour))).append(char(qGreen(colour))).append(char(qBlue(colour)));
+    }
+    gif.append(',');
+    appendLittleEndian(gif, 0, 4);
+    appendLittleEndian(gif, quint32(indexed.width()), 2);
+    appendLittleEndian(gif, quint32(indexed.height()), 2);
+    gif.append('\0').append('\x08');
+
+    QByteArray codes;
+    quint32 bits = 0;
+    int bitCount = 0;
+    const auto put = [&](quint32 code) {
+        bits |= code << bitCount;
+        bitCount += 9;
+        while (bitCount >= 8) {
+            codes.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    };
+    constexpr quint32 kClear = 256;
+    constexpr quint32 kEnd = 257;
+    int sinceClear = 254;
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) {
+            if (sinceClear == 254) {
+                put(kClear);
+                sinceClear = 0;
+            }
+            put(quint32(indexed.pixelIndex(x, y)));
+            ++sinceClear;
+        }
+    }
+    put(kEnd);
+    if (bitCount > 0)
+        codes.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    return gif;
+}
+
+// A bitmap header that declares a picture of the given size, and next to no
+// pixels after it.
+QByteArray oversizedBmp(int width, int height)
+{
+    QByteArray bmp("BM");
+    appendLittleEndian(bmp, 54 + 16, 4);
+    appendLittleEndian(bmp, 0, 4);
+    appendLittleEndian(bmp, 54, 4);
+    appendLittleEndian(bmp, 40, 4);
+    appendLittleEndian(bmp, quint32(width), 4);
+    appendLittleEndian(bmp, quint32(height), 4);
+    appendLittleEndian(bmp, 1, 2);  // planes
+    appendLittleEndian(bmp, 24, 2); // bits per pixel
+    appendLittleEndian(bmp, 0, 4);  // uncompressed
+    appendLittleEndian(bmp, 0, 4);
+    appendLittleEndian(bmp, 3780, 4);
+    appendLittleEndian(bmp, 3780, 4);
+    appendLittleEndian(bmp, 0, 4);
+    appendLittleEndian(bmp, 0, 4);
+    return bmp + QByteArray(16, '\x7F');
+}
+
+// An 8-bit bitmap with a 256-colour palette, rows bottom up, in one of the
+// forms that Qt reads but does not write: with the 12-byte header of OS/2,
+// or run-length encoded.
+QByteArray handWrittenBmp(const QImage& indexed, bool coreHeader)
+{
+    QByteArray pixels;
+    for (int y = indexed.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < indexed.width();) {
+            const int index = indexed.pixelIndex(x, y);
+            if (coreHeader) {
+                pixels.append(char(index));
+                ++x;
+                continue;
+            }
+            int run = 1;
+            while (x + run < indexed.width() && run < 255 &&
+                   indexed.pixelIndex(x + run, y) == index)
+                ++run;
+            pixels.append(char(run)).append(char(index));
+            x += run;
+        }
+        if (coreHeader) {
+            while (pixels.size() % 4 != 0)
+                pixels.append('\0');
+        } else {
+            pixels.append('\0').append('\0'); // end of row
+        }
+    }
+    if (!coreHeader)
+        pixels.append('\0').append('\x01'); // end of bitmap
+
+    const quint32 infoSize = coreHeader ? 12 : 40;
+    const quint32 offset = 14 + infoSize + 256 * (coreHeader ? 3 : 4);
+    QByteArray bmp("BM");
+    appendLittleEndian(bmp, offset + quint32(pixels.size()), 4);
+    appendLittleEndian(bmp, 0, 4);
+    appendLittleEndian(bmp, offset, 4);
+    appendLittleEndian(bmp, infoSize, 4);
+    const int sideBytes = coreHeader ? 2 : 4;
+    appendLittleEndian(bmp, quint32(indexed.width()), sideBytes);
+    appendLittleEndian(bmp, quint32(indexed.height()), sideBytes);
+    appendLittleEndian(bmp, 1, 2); // planes
+    appendLittleEndian(bmp, 8, 2); // bits per pixel
+    if (!coreHeader) {
+        appendLittleEndian(bmp, 1, 4); // 8-bit run-length encoding
+        appendLittleEndian(bmp, quint32(pixels.size()), 4);
+        appendLittleEndian(bmp, 3780, 4);
+        appendLittleEndian(bmp, 3780, 4);
+        appendLittleEndian(bmp, 256, 4);
+        appendLittleEndian(bmp, 0, 4);
+    }
+    const QList<QRgb> colours = indexed.colorTable();
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        bmp.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
+        if (!coreHeader)
+            bmp.append('\0');
+    }
+    return bmp + pixels;
+}
+
+// The ways a picture file is written here.
+enum class Encoding { Bmp, BmpRunLength, BmpCoreHeader, Gif, Jpeg, Png };
+
+QString suffix(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Gif:
+        return QStringLiteral("gif");
+    case Encoding::Jpeg:
+        return QStringLiteral("jpg");
+    case Encoding::Png:
+        return QStringLiteral("png");
+    default:
+        return QStringLiteral("bmp");
+    }
+}
+
+QByteArray encoded(const QImage& indexed, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Gif:
+        return gifFile(indexed);
+    case Encoding::BmpRunLength:
+    case Encoding::BmpCoreHeader:
+        return handWrittenBmp(indexed, encoding == Encoding::BmpCoreHeader);
+    default:
+        break;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = suffix(encoding).toLatin1();
+    EXPECT_TRUE(indexed.convertToFormat(QImage::Format_RGB32).save(&buffer, format.constData()))
+        << format.constData();
+    return bytes;
+}
+
+QString writeFile(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return file.fileName();
+}
+
+// All a load may not touch, caught at one moment.
+struct Snapshot {
+    qint64 source;
+    qint64 measured;
+    QSize measuredSize;
+    QImage board;
+    GameState game;
+    RunState run;
+};
+
+class PictureLoading : public ControlsTest {
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        return writeFile(QDir(folder_.path()), name, bytes);
+    }
+    QString save(const QString& baseName, const QImage& picture,
+                 Encoding encoding = Encoding::Bmp) const
+    {
+        return write(baseName + QLatin1Char('.') + suffix(encoding), encoded(picture, encoding));
+    }
+
+    // Through the dialog, as the player loads a picture.
+    void choose(const QString& path)
+    {
+        files_->answer = path;
+        click("Command2");
+    }
+
+    // A game under way: tiles off home, a move made, time on the clock.
+    void playAWhile()
+    {
+        start(oneMoveFromSolved(4));
+        click("CmdRight");
+        window_->Timer1_Timer();
+    }
+
+    PictureBox* source() const { return control<PictureBox>("p"); }
+    PictureBox* measure() const { return control<PictureBox>("Check"); }
+    Snapshot snapshot() const
+    {
+        return {source()->picture().cacheKey(),
+                measure()->picture().cacheKey(),
+                measure()->size(),
+                control<PictureBox>("s")->surface().toImage(),
+                state(),
+                runState()};
+    }
+    void expectUnchanged(const Snapshot& before) const
+    {
+        const Snapshot now = snapshot();
+        EXPECT_EQ(now.source, before.source) << "p keeps its picture";
+        EXPECT_EQ(now.measured, before.measured) << "Check keeps its picture";
+        EXPECT_EQ(now.measuredSize, before.measuredSize);
+        EXPECT_TRUE(now.board == before.board) << "the board is not repainted";
+        EXPECT_EQ(now.game.mat, before.game.mat);
+        EXPECT_EQ(now.game.grid, before.game.grid);
+        EXPECT_EQ(now.game.blankX, before.game.blankX);
+        EXPECT_EQ(now.game.blankY, before.game.blankY);
+        EXPECT_EQ(now.game.divisions, before.game.divisions);
+        EXPECT_EQ(now.game.triesMade, before.game.triesMade);
+        EXPECT_EQ(now.game.elapsed, before.game.elapsed);
+        EXPECT_EQ(now.run, before.run);
+    }
+
+    QTemporaryDir folder_;
+};
+
+struct Accepted {
+    const char* name;
+    QSize size;
+    Encoding encoding;
+    bool lossless;
+    friend void PrintTo(const Accepted& row, std::ostream* os) { *os << row.name; }
+};
+
+class AcceptedPicture : public PictureLoading, public ::testing::WithParamInterface<Accepted> {};
+
+TEST_P(AcceptedPicture, IsShownInPAtOnceWhileTheGameGoesOn)
+{
+    playAWhile();
+    const Snapshot before = snapshot();
+    const QImage picture = blockPicture(GetParam().size);
+    const QString path = save(QStringLiteral("mine"), picture, GetParam().encoding);
+
+    choose(path);
+
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(focusName(), "s");
+    const QSize size = GetParam().size;
+    EXPECT_EQ(measure()->twipsHeight(), (size.height() + 4) * 15);
+    EXPECT_EQ(measure()->twipsWidth(), (size.width() + 4) * 15);
+    EXPECT_EQ(source()->picture().size(), size);
+    EXPECT_EQ(source()->picture().cacheKey(), measure()->picture().cacheKey())
+        << "the picture measured is the picture shown";
+    if (GetParam().lossless) {
+        EXPECT_TRUE(source()->picture().toImage().convertToFormat(QImage::Format_RGB32) ==
+                    picture.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // p shows it now, from its top-left corner, cut off at its edges.
+    const QImage shown = source()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage decoded = source()->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect reach = shown.rect() & decoded.rect();
+    EXPECT_TRUE(shown.copy(reach) == decoded.copy(reach));
+
+    // The game goes on untouched, the board still cut from the old picture.
+    EXPECT_TRUE(control<PictureBox>("s")->surface().toImage() == before.board);
+    EXPECT_EQ(state().mat, before.game.mat);
+    EXPECT_EQ(state().triesMade, before.game.triesMade);
+    EXPECT_EQ(state().elapsed, before.game.elapsed);
+    EXPECT_EQ(runState(), kRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LargeEnough, AcceptedPicture,
+    ::testing::Values(Accepted{"Bmp300x300", {300, 300}, Encoding::Bmp, true},
+                      Accepted{"Bmp263x263", {263, 263}, Encoding::Bmp, true},
+                      Accepted{"RunLengthBmp300x300", {300, 300}, Encoding::BmpRunLength, true},
+                      Accepted{"CoreHeaderBmp263x263", {263, 263}, Encoding::BmpCoreHeader, true},
+                      Accepted{"Gif400Wide263High", {400, 263}, Encoding::Gif, true},
+                      Accepted{"Jpeg263Wide500High", {263, 500}, Encoding::Jpeg, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureLoading, TheNextMoveAndTheNextGamePaintTheBoardFromTheNewPicture)
+{
+    start(oneMoveFromSolved(4));
+    ASSERT_TRUE(window_->loadPicture(save(QStringLiteral("blocks"), blockPicture({300, 300}))));
+    auto* board = control<PictureBox>("s");
+    const QImage old = board->surface().toImage();
+    const auto expectBoardFromBlocks = [&] {
+        const QImage painted = board->surface().toImage();
+        for (int column = 1; column <= 4; ++column) {
+            for (int row = 1; row <= 4; ++row) {
+                const int tile = state().grid[column][row];
+                const Cell home = cellOf(tile, 4);
+                const QRgb expected =
+                    tile == 16 ? qRgb(128, 128, 128) : blockColour(home.x - 1, home.y - 1);
+                EXPECT_EQ(painted.pixel((column - 1) * 67 + 33, (row - 1) * 67 + 33), expected)
+                    << "cell " << column << "," << row << " tile " << tile;
+            }
+        }
+    };
+
+    click("CmdRight");
+    EXPECT_EQ(state().triesMade, 1);
+    EXPECT_EQ(state().grid[4][3], 11) << "the arrangement the move made";
+    EXPECT_EQ(state().grid[3][3], 16);
+    EXPECT_FALSE(board->surface().toImage() == old);
+    expectBoardFromBlocks();
+
+    start(blankAtTopOfLastColumn(4));
+    expectBoardFromBlocks();
+}
+
+struct Rejected {
+    const char* name;
+    QSize size;
+    const char* message;
+    friend void PrintTo(const Rejected& row, std::ostream* os) { *os << row.name; }
+};
+
+class RejectedPicture : public PictureLoading, public ::testing::WithParamInterface<Rejected> {};
+
+TEST_P(RejectedPicture, IsRefusedWithItsSizeInTwipsAndChangesNothingElse)
+{
+    playAWhile();
+    const Snapshot before = snapshot();
+    const QImage picture = blockPicture(GetParam().size);
+
+    choose(save(QStringLiteral("small"), picture));
+
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, GetParam().message);
+    EXPECT_EQ(messages_->shown[0].title, "Picture Rejected");
+    EXPECT_EQ(messages_->shown[0].icon, MessageBox::Icon::Information);
+    EXPECT_EQ(focusName(), "s");
+    EXPECT_EQ(measure()->picture().size(), GetParam().size) << "Check holds the rejected picture";
+    EXPECT_EQ(source()->picture().cacheKey(), before.source);
+    EXPECT_TRUE(control<PictureBox>("s")->surface().toImage() == before.board);
+    EXPECT_EQ(state().mat, before.game.mat);
+    EXPECT_EQ(runState(), before.run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TooSmall, RejectedPicture,
+    ::testing::Values(Rejected{"Height262Width300",
+                               {300, 262},
+                               "The Picture should be 4000 X 4000 \r\n\r\n"
+                               "Selected picture size was Height : 3990 Width 4560"},
+                      Rejected{"Width1000Height200",
+                               {1000, 200},
+                               "The Picture should be 4000 X 4000 \r\n\r\n"
+                               "Selected picture size was Height : 3060 Width 15060"},
+                      Rejected{"Height263Width262",
+                               {262, 263},
+                               "The Picture should be 4000 X 4000 \r\n\r\n"
+                               "Selected picture size was Height : 4005 Width 3990"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A whole picture whose header is made to declare 30000 x 30000 pixels.
+QByteArray claimingThirtyThousandSquare(Encoding encoding)
+{
+    QByteArray bytes = encoded(blockPicture({300, 300}), encoding);
+    const auto put16 = [&](qsizetype at, bool bigEndian) {
+        bytes[at + (bigEndian ? 0 : 1)] = char(30000 >> 8);
+        bytes[at + (bigEndian ? 1 : 0)] = char(30000 & 0xFF);
+    };
+    if (encoding == Encoding::Gif) {
+        constexpr qsizetype kImage = 13 + 256 * 3; // after the screen and its colours
+        for (const qsizetype at : {qsizetype(6), qsizetype(8), kImage + 5, kImage + 7})
+            put16(at, false);
+    } else {
+        const qsizetype frame = bytes.indexOf(QByteArrayLiteral("\xFF\xC0"));
+        EXPECT_GT(frame, 0);
+        put16(frame + 5, true);
+        put16(frame + 7, true);
+    }
+    return bytes;
+}
+
+struct BadFile {
+    const char* name;
+    // Makes the file in the folder and returns the path to choose.
+    QString (*make)(const QDir& folder);
+    // What the message must say is wrong, besides naming the file.
+    const char* why;
+    friend void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
+};
+
+QString cutInHalf(const QDir& folder, const QString& baseName, Encoding encoding)
+{
+    const QByteArray whole = encoded(blockPicture({300, 300}), encoding);
+    return writeFile(folder, baseName + QLatin1Char('.') + suffix(encoding),
+                     whole.left(whole.size() / 2));
+}
+
+const BadFile kBadFiles[] = {
+    {"TextNamedJpeg",
+     [](const QDir& d) {
+         return writeFile(d, "letter.jpg", "Dear player,\nthis is no picture.\n");
+     },
+     "not a BMP, GIF or JPEG picture"},
+    {"Empty", [](const QDir& d) { return writeFile(d, "empty.bmp", {}); }, "empty"},
+    {"JpegCutInHalf", [](const QDir& d) { return cutInHalf(d, "half", Encoding::Jpeg); },
+     "cut short"},
+    {"GifCutInHalf", [](const QDir& d) { return cutInHalf(d, "half", Encoding::Gif); },
+     "cut short"},
+    {"BmpCutInHalf", [](const QDir& d) { return cutInHalf(d, "half", Encoding::Bmp); },
+     "cut short"},
+    {"RunLengthBmpCutInHalf",
+     [](const QDir& d) { return cutInHalf(d, "half", Encoding::BmpRunLength); }, "cut short"},
+    {"CoreHeaderBmpCutInHalf",
+     [](const QDir& d) { return cutInHalf(d, "half", Encoding::BmpCoreHeader); }, "cut short"},
+    {"Folder",
+     [](const QDir& d) {
+         d.mkdir("album.bmp");
+         return d.filePath("album.bmp");
+     },
+     "folder"},
+    {"Missing", [](const QDir& d) { return d.filePath("gone.gif"); }, "does not exist"},
+    {"BmpDeclaresThirtyThousandSquare",
+     [](const QDir& d) { return writeFile(d, "vast.bmp", oversizedBmp(30000, 30000)); },
+     "30000 × 30000 pixels it is too large"},
+    {"GifDeclaresThirtyThousandSquare",
+     [](const QDir& d) {
+         return writeFile(d, "vast.gif", claimingThirtyThousandSquare(Encoding::Gif));
+     },
+     "30000 × 30000 pixels it is too large"},
+    {"JpegDeclaresThirtyThousandSquare",
+     [](const QDir& d) {
+         return writeFile(d, "vast.jpg", claimingThirtyThousandSquare(Encoding::Jpeg));
+     },
+     "30000 × 30000 pixels it is too large"},
+    {"Png",
+     [](const QDir& d) {
+         return writeFile(d, "photo.png", encoded(blockPicture({300, 300}), Encoding::Png));
+     },
+     "not a BMP, GIF or JPEG picture"},
+};
+
+class BadPictureFile : public PictureLoading, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadPictureFile, GetsAMessageAndChangesNothing)
+{
+    playAWhile();
+    ASSERT_TRUE(window_->loadPicture(save(QStringLiteral("good"), blockPicture({300, 300}))));
+    const Snapshot before = snapshot();
+    const QString path = GetParam().make(QDir(folder_.path()));
+
+    choose(path);
+
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    const auto& shown = messages_->shown[0];
+    EXPECT_EQ(shown.title, kNotLoaded);
+    EXPECT_EQ(shown.icon, MessageBox::Icon::Warning);
+    EXPECT_TRUE(shown.text.contains(QFileInfo(path).fileName())) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QString::fromUtf8(GetParam().why))) << shown.text.toStdString();
+    EXPECT_EQ(focusName(), "s");
+    expectUnchanged(before);
+    EXPECT_FALSE(window_->loadPicture(path)) << "a direct load refuses it too";
+}
+
+INSTANTIATE_TEST_SUITE_P(NoPicture, BadPictureFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureLoading, AFileThatCannotBeReadGetsAMessage)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    const QString path = save(QStringLiteral("locked"), blockPicture({300, 300}));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions{}));
+    const Snapshot before = snapshot();
+
+    EXPECT_FALSE(window_->loadPicture(path));
+
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].title, kNotLoaded);
+    EXPECT_TRUE(messages_->shown[0].text.contains(QStringLiteral("locked.bmp")));
+    expectUnchanged(before);
+}
+
+// A cut can fall anywhere, also just after a byte that looks like the end of
+// the file; no cut may pass for a picture.
+TEST_F(PictureLoading, APictureCutShortAnywhereIsRefused)
+{
+    const QImage picture = blockPicture({300, 300});
+    ASSERT_TRUE(window_->loadPicture(save(QStringLiteral("good"), picture)));
+    const qint64 shown = source()->picture().cacheKey();
+    struct Format {
+        Encoding encoding;
+        std::optional<char> endMarker; // the byte a complete file ends with, if any
+    };
+    for (const Format& format :
+         {Format{Encoding::Bmp, std::nullopt}, Format{Encoding::BmpRunLength, '\x01'},
+          Format{Encoding::BmpCoreHeader, std::nullopt}, Format{Encoding::Gif, ';'},
+          Format{Encoding::Jpeg, '\xD9'}}) {
+        const QByteArray whole = encoded(picture, format.encoding);
+        SCOPED_TRACE(::testing::Message() << suffix(format.encoding).toStdString() << " of "
+                                          << whole.size() << " bytes");
+        if (format.endMarker) {
+            ASSERT_EQ(whole.back(), *format.endMarker);
+        }
+        // Every cut into the headers, the last two bytes, a spread through
+        // the body and a spread of cuts just after a byte like the last.
+        std::vector<qsizetype> cuts;
+        std::vector<qsizetype> lookalikes;
+        for (qsizetype cut = 1; cut < whole.size(); ++cut) {
+            if (cut < 1100 || cut >= whole.size() - 2 || cut % (whole.size() / 40) == 0)
+                cuts.push_back(cut);
+            else if (whole.at(cut - 1) == format.endMarker)
+                lookalikes.push_back(cut);
+        }
+        const std::size_t step = lookalikes.size() / 60 + 1;
+        for (std::size_t i = 0; i < lookalikes.size(); i += step)
+            cuts.push_back(lookalikes[i]);
+        for (const qsizetype cut : cuts) {
+            messages_->shown.clear();
+            const QString path =
+                write(QStringLiteral("cut%1.%2").arg(cut).arg(suffix(format.encoding)),
+                      whole.left(cut)); // a new file each time: rewriting one waits on the disk
+            if (window_->loadPicture(path)) {
+                ADD_FAILURE() << "a picture cut to " << cut << " bytes was taken";
+                break;
+            }
+            ASSERT_EQ(messages_->shown.size(), 1u) << "cut to " << cut;
+            EXPECT_EQ(messages_->shown[0].title, kNotLoaded) << "cut to " << cut;
+        }
+        EXPECT_EQ(source()->picture().cacheKey(), shown);
+    }
+}
+
+TEST_F(PictureLoading, EveryOpeningOffersThePictureFiltersWithTheLastPreselected)
+{
+    const QString picture = save(QStringLiteral("good"), blockPicture({300, 300}));
+    choose(picture);
+    files_->answer.reset();
+    click("Command2");
+    choose(save(QStringLiteral("small"), blockPicture({100, 100})));
+
+    const QStringList expected = CommonDialog::nameFilters(kFilterList);
+    ASSERT_EQ(expected.size(), 4);
+    ASSERT_EQ(files_->offered.size(), 3u);
+    for (const auto& offer : files_->offered) {
+        EXPECT_EQ(offer.nameFilters, expected);
+        EXPECT_EQ(offer.selected, expected.at(3));
+    }
+}
+
+TEST_F(PictureLoading, CancellingTheDialogDoesNothing)
+{
+    playAWhile();
+    choose(save(QStringLiteral("good"), blockPicture({300, 300})));
+    ASSERT_TRUE(messages_->shown.empty());
+    const Snapshot before = snapshot();
+
+    files_->answer.reset();
+    click("Command2");
+
+    EXPECT_EQ(files_->offered.size(), 2u);
+    EXPECT_TRUE(messages_->shown.empty());
+    expectUnchanged(before); // the name chosen last is not loaded again
+}
+
+// The real dialog, as Qt reads the filters it is given.
+TEST(RealFileDialog, ShowsThePictureFiltersAndReturnsTheChosenFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = writeFile(QDir(folder.path()), QStringLiteral("chosen.gif"), {});
+    const QStringList filters = CommonDialog::nameFilters(kFilterList);
+    ASSERT_EQ(filters.size(), 4);
+
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "chosen" : "cancelled");
+        QtFileChooser chooser(nullptr);
+        QStringList offered;
+        QString selected;
+        QStringList patterns;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            if (const auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+                for (int i = 0; i < types->count(); ++i)
+                    offered << types->itemText(i);
+                selected = types->currentText();
+            }
+            if (const auto* model = dialog->findChild<QFileSystemModel*>())
+                patterns = model->nameFilters();
+            if (accept) {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+            } else {
+                dialog->reject();
+            }
+        });
+        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(3));
+
+        EXPECT_EQ(offered, (QStringList{"Bitmap Files (*.bmp)", "Gif Files (*.gif)",
+                                        "Jpeg Files (*.jpg)", "Pictures (*.bmp;*.jpg;*.gif)"}));
+        EXPECT_EQ(selected, "Pictures (*.bmp;*.jpg;*.gif)");
+        EXPECT_EQ(patterns, (QStringList{"*.bmp", "*.jpg", "*.gif"}));
+        if (accept)
+            EXPECT_EQ(answer, chosen);
+        else
+            EXPECT_EQ(answer, std::nullopt);
+    }
+}
+
+} // namespace
