@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <memory>
+
 #include "board.h"
 #include "frmpuzzle.h"
 #include "game_state.h"
@@ -25,17 +27,26 @@ void settleUntimed(benchmark::State& state)
     state.ResumeTiming();
 }
 
+// A real window with a game of the benchmark's size dealt and settled; empty,
+// with the benchmark marked as failed, when there is none.
+std::unique_ptr<frmpuzzle> windowWithGame(benchmark::State& state)
+{
+    auto window = openActiveWindow();
+    if (!window || !startGameOfSize(*window, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("no window with a game of this size");
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return window;
+}
+
 // Start: the deal, the layout pass onto the board and the controls set for
 // play.
 void BM_NewGameInWindow(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    const auto window = openActiveWindow();
-    if (!window || !startGameOfSize(*window, n)) {
-        state.SkipWithError("no window with a game of this size");
+    const auto window = windowWithGame(state);
+    if (!window)
         return;
-    }
-    QCoreApplication::processEvents();
     for (auto _ : state) {
         window->Command1_Click();
         settleUntimed(state);
@@ -61,13 +72,9 @@ Qt::Key nextArrow(const GameState& game, Qt::Key previous)
 // the screen is counted too.
 void moveByKey(benchmark::State& state, bool untilOnScreen)
 {
-    const int n = static_cast<int>(state.range(0));
-    const auto window = openActiveWindow();
-    if (!window || !startGameOfSize(*window, n)) {
-        state.SkipWithError("no window with a game of this size");
+    const auto window = windowWithGame(state);
+    if (!window)
         return;
-    }
-    QCoreApplication::processEvents();
     QWidget* const board = window->findChild<QWidget*>(QStringLiteral("s"));
     if (!board || QApplication::focusWidget() != board) {
         state.SkipWithError("the board does not have the focus after Start");
