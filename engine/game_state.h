@@ -15,9 +15,10 @@ inline constexpr int kGridLast = 100;  // grid is indexed 0..100 each way
 // Everything a game is. Fixed-size arrays: a smaller board after a larger one
 // leaves stale entries beyond N, which nothing reads.
 struct GameState {
-    std::array<Integer, kMatLast + 1> mat{}; // tile in cell k, cell order
-    std::array<std::array<Integer, kGridLast + 1>, kGridLast + 1>
-        grid{}; // grid[x][y]: tile at column x, row y
+    // mat[k]: the tile in cell k, in cell order.
+    std::array<Integer, kMatLast + 1> mat{};
+    // grid[x][y]: the tile at column x, row y; column 1 is the left, row 1 the top.
+    std::array<std::array<Integer, kGridLast + 1>, kGridLast + 1> grid{};
     Integer blankX{};
     Integer blankY{};
     Integer divisions{};
