@@ -4,15 +4,31 @@
 
 #include <cassert>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace tessarine {
 
 namespace {
 
-bool onBoard(int x, int y, int n)
+bool onBoard(Cell cell, int n)
 {
-    return x >= 1 && x <= n && y >= 1 && y <= n;
+    return cell.x >= 1 && cell.x <= n && cell.y >= 1 && cell.y <= n;
+}
+
+Cell partnerOf(Cell blank, Direction direction)
+{
+    switch (direction) {
+    case Direction::Up:
+        return {blank.x, blank.y + 1};
+    case Direction::Down:
+        return {blank.x, blank.y - 1};
+    case Direction::Left:
+        return {blank.x + 1, blank.y};
+    case Direction::Right:
+        return {blank.x - 1, blank.y};
+    }
+    return blank;
 }
 
 void assertBoardFits(int n)
@@ -38,47 +54,22 @@ void FcXcY(GameState& state, const Integer& AD)
 bool slide(GameState& state, Direction direction)
 {
     const int n = state.divisions;
-    const int x = state.blankX;
-    const int y = state.blankY;
+    const Cell blankCell{state.blankX, state.blankY};
     // Before the first deal the blank lies nowhere on the board, and its
     // neighbours could fall outside the grid.
-    if (!onBoard(x, y, n)) {
+    if (!onBoard(blankCell, n)) {
         return false;
     }
     assertBoardFits(n);
 
-    int partnerX = x;
-    int partnerY = y;
-    switch (direction) {
-    case Direction::Up:
-        if (y == n) {
-            return false;
-        }
-        partnerY = y + 1;
-        break;
-    case Direction::Down:
-        if (y == 1) {
-            return false;
-        }
-        partnerY = y - 1;
-        break;
-    case Direction::Left:
-        if (x == n) {
-            return false;
-        }
-        partnerX = x + 1;
-        break;
-    case Direction::Right:
-        if (x == 1) {
-            return false;
-        }
-        partnerX = x - 1;
-        break;
+    // The tile that slides lies beside the blank, opposite the way it moves
+    // (Up slides the tile below the blank); at the edge there is none.
+    const Cell partner = partnerOf(blankCell, direction);
+    if (!onBoard(partner, n)) {
+        return false;
     }
 
-    const Integer blank = state.grid[x][y];
-    state.grid[x][y] = state.grid[partnerX][partnerY];
-    state.grid[partnerX][partnerY] = blank;
+    std::swap(state.grid[blankCell.x][blankCell.y], state.grid[partner.x][partner.y]);
     return true;
 }
 
