@@ -2,9 +2,9 @@
 // into the grid, with the clock-seeded dice the game itself plays with.
 #include <benchmark/benchmark.h>
 
-#include "board.h"
-#include "deal.h"
-#include "game_state.h"
+#include "engine/board.h"
+#include "engine/deal.h"
+#include "engine/game_state.h"
 
 namespace {
 

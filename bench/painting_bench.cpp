@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "board.h"
-#include "deal.h"
-#include "game_state.h"
-#include "painting_pass.h"
+#include "engine/board.h"
+#include "engine/deal.h"
+#include "engine/game_state.h"
+#include "render/painting_pass.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <malloc.h>
 
 #include "jpeg_fixtures.h"
-#include "picture_reader.h"
+#include "pictures/picture_reader.h"
 #include "process_memory.h"
 
 namespace tessarine::bench {

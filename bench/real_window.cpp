@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "picture_box.h"
+#include "ui/picture_box.h"
 
 namespace tessarine::bench {
 

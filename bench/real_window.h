@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 namespace tessarine::bench {
 

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_count.h"
-#include "solver.h"
-#include "solver/grid.h"
-#include "solver/optimal_search.h"
-#include "solver/pattern_database.h"
-#include "solver_board.h"
+#include "engine/solver.h"
+#include "engine/solver/grid.h"
+#include "engine/solver/optimal_search.h"
+#include "engine/solver/pattern_database.h"
+#include "engine/solver_board.h"
 
 #include "korf_instances.h"
 

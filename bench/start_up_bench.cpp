@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 #include "real_window.h"
 
 namespace tessarine::bench {

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "board.h"
-#include "frmpuzzle.h"
-#include "game_state.h"
+#include "engine/board.h"
+#include "ui/frmpuzzle.h"
+#include "engine/game_state.h"
 #include "real_window.h"
 
 namespace {

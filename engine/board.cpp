@@ -1,6 +1,6 @@
-#include "board.h"
+#include "engine/board.h"
 
-#include "cell_order.h"
+#include "engine/cell_order.h"
 
 #include <cassert>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cell_order.h"
-#include "game_state.h"
+#include "engine/cell_order.h"
+#include "engine/game_state.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "clock_text.h"
+#include "engine/clock_text.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "deal.h"
+#include "engine/deal.h"
 
-#include "board.h"
+#include "engine/board.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,10 @@
-#include "solver.h"
+#include "engine/solver.h"
 
-#include "solver/grid.h"
-#include "solver/optimal_search.h"
-#include "solver/pattern_database.h"
-#include "solver/reduction.h"
-#include "solver/three_table.h"
+#include "engine/solver/grid.h"
+#include "engine/solver/optimal_search.h"
+#include "engine/solver/pattern_database.h"
+#include "engine/solver/reduction.h"
+#include "engine/solver/three_table.h"
 
 #include <atomic>
 #include <cassert>

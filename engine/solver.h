@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "solver_board.h"
+#include "engine/board.h"
+#include "engine/solver_board.h"
 
 namespace tessarine {
 

@@ -1,6 +1,6 @@
-#include "solver_board.h"
+#include "engine/solver_board.h"
 
-#include "cell_order.h"
+#include "engine/cell_order.h"
 
 #include <cassert>
 #include <cstddef>

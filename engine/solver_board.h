@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "game_state.h"
+#include "engine/board.h"
+#include "engine/game_state.h"
 
 namespace tessarine {
 

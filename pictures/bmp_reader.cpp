@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "device_reader.h"
-#include "framing.h"
-#include "picture_formats.h"
-#include "qt_warnings.h"
+#include "pictures/device_reader.h"
+#include "pictures/framing.h"
+#include "pictures/picture_formats.h"
+#include "pictures/qt_warnings.h"
 
 namespace tessarine::pictures {
 

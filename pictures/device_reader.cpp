@@ -1,4 +1,4 @@
-#include "device_reader.h"
+#include "pictures/device_reader.h"
 
 #include <QIODevice>
 

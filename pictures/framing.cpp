@@ -1,4 +1,4 @@
-#include "framing.h"
+#include "pictures/framing.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "picture_reader.h"
+#include "pictures/picture_reader.h"
 
 namespace tessarine::pictures {
 

@@ -16,9 +16,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "device_reader.h"
-#include "framing.h"
-#include "picture_formats.h"
+#include "pictures/device_reader.h"
+#include "pictures/framing.h"
+#include "pictures/picture_formats.h"
 
 namespace tessarine::pictures {
 

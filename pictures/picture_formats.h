@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "picture_reader.h"
+#include "pictures/picture_reader.h"
 
 class QIODevice;
 

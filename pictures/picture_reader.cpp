@@ -1,9 +1,9 @@
-#include "picture_reader.h"
+#include "pictures/picture_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "picture_formats.h"
+#include "pictures/picture_formats.h"
 
 namespace tessarine {
 

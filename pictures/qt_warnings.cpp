@@ -1,4 +1,4 @@
-#include "qt_warnings.h"
+#include "pictures/qt_warnings.h"
 
 #include <QString>
 

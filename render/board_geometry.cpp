@@ -1,6 +1,6 @@
-#include "board_geometry.h"
+#include "render/board_geometry.h"
 
-#include "twips.h"
+#include "render/twips.h"
 
 namespace tessarine {
 

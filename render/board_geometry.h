@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "cell_order.h"
+#include "engine/cell_order.h"
 
 namespace tessarine {
 

@@ -1,4 +1,4 @@
-#include "board_overlay.h"
+#include "render/board_overlay.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "painting_pass.h"
+#include "render/painting_pass.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "board_geometry.h"
-#include "cell_order.h"
-#include "game_state.h"
-#include "twips.h"
+#include "render/board_geometry.h"
+#include "engine/cell_order.h"
+#include "engine/game_state.h"
+#include "render/twips.h"
 
 namespace tessarine {
 

@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include "board_geometry.h"
-#include "command_line.h"
+#include "render/board_geometry.h"
+#include "ui/command_line.h"
 #include "window_fixture.h"
 
 using namespace tessarine;

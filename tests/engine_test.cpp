@@ -1,8 +1,8 @@
-#include "board.h"
-#include "cell_order.h"
-#include "clock_text.h"
-#include "deal.h"
-#include "game_state.h"
+#include "engine/board.h"
+#include "engine/cell_order.h"
+#include "engine/clock_text.h"
+#include "engine/deal.h"
+#include "engine/game_state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QTemporaryDir>
 
-#include "board_geometry.h"
+#include "render/board_geometry.h"
 #include "window_fixture.h"
 
 using namespace tessarine;

@@ -20,7 +20,7 @@
 
 #include "jpeg_fixtures.h"
 #include "picture_fixtures.h"
-#include "picture_reader.h"
+#include "pictures/picture_reader.h"
 
 using namespace tessarine;
 using namespace tessarine::testing;

@@ -7,11 +7,11 @@
 #include <numeric>
 #include <vector>
 
-#include "board.h"
-#include "cell_order.h"
-#include "game_state.h"
-#include "painting_pass.h"
-#include "twips.h"
+#include "engine/board.h"
+#include "engine/cell_order.h"
+#include "engine/game_state.h"
+#include "render/painting_pass.h"
+#include "render/twips.h"
 
 using namespace tessarine;
 

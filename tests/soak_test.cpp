@@ -14,7 +14,7 @@
 #include <chrono>
 #include <random>
 
-#include "cell_order.h"
+#include "engine/cell_order.h"
 #include "window_fixture.h"
 
 using namespace tessarine;

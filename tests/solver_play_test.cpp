@@ -3,7 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include "board_geometry.h"
+#include "render/board_geometry.h"
 #include "window_fixture.h"
 
 using namespace tessarine;

@@ -1,18 +1,18 @@
-#include "board.h"
-#include "cell_order.h"
-#include "game_state.h"
-#include "solver.h"
-#include "solver_board.h"
+#include "engine/board.h"
+#include "engine/cell_order.h"
+#include "engine/game_state.h"
+#include "engine/solver.h"
+#include "engine/solver_board.h"
 
 #include "korf_instances.h"
 
 // The pieces of the larger boards' path, to reach the one a single board
 // rarely takes.
-#include "solver/grid.h"
-#include "solver/optimal_search.h"
-#include "solver/pattern_database.h"
-#include "solver/reduction.h"
-#include "solver/three_table.h"
+#include "engine/solver/grid.h"
+#include "engine/solver/optimal_search.h"
+#include "engine/solver/pattern_database.h"
+#include "engine/solver/reduction.h"
+#include "engine/solver/three_table.h"
 
 #include <gtest/gtest.h>
 

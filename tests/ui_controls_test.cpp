@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "cell_order.h"
+#include "engine/cell_order.h"
 #include "modal_closer.h"
 
 #include "picture_fixtures.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "auto_size_label.h"
-#include "cell_order.h"
-#include "control_table.h"
+#include "ui/auto_size_label.h"
+#include "engine/cell_order.h"
+#include "ui/control_table.h"
 #include "modal_closer.h"
 #include "window_fixture.h"
 

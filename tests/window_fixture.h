@@ -22,8 +22,8 @@
 #include <optional>
 #include <vector>
 
-#include "frmpuzzle.h"
-#include "picture_box.h"
+#include "ui/frmpuzzle.h"
+#include "ui/picture_box.h"
 
 namespace tessarine::testing {
 

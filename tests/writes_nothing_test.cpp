@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 #include "modal_closer.h"
 
 using namespace tessarine;

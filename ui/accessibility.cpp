@@ -1,9 +1,9 @@
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
 
-#include "auto_size_label.h"
-#include "game_state.h"
+#include "ui/auto_size_label.h"
+#include "engine/game_state.h"
 
 namespace tessarine {
 

@@ -1,6 +1,6 @@
 // Playing on the board itself: tiles moved with the mouse, moved tiles
 // gliding into place, and the board's own menu.
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
-#include "board_geometry.h"
-#include "board_overlay.h"
-#include "picture_box.h"
+#include "render/board_geometry.h"
+#include "render/board_overlay.h"
+#include "ui/picture_box.h"
 
 namespace tessarine {
 

@@ -1,10 +1,10 @@
-#include "control_table.h"
+#include "ui/control_table.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
-#include "twips.h"
+#include "render/twips.h"
 
 namespace tessarine {
 

@@ -1,4 +1,4 @@
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,13 +12,13 @@
 
 #include <type_traits>
 
-#include "accessibility.h"
-#include "auto_size_label.h"
-#include "control_table.h"
-#include "drop_down_list.h"
-#include "key_preview.h"
-#include "picture_box.h"
-#include "twips.h"
+#include "ui/accessibility.h"
+#include "ui/auto_size_label.h"
+#include "ui/control_table.h"
+#include "ui/drop_down_list.h"
+#include "ui/key_preview.h"
+#include "ui/picture_box.h"
+#include "render/twips.h"
 
 namespace tessarine {
 

@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "board.h"
-#include "common_dialog.h"
-#include "deal.h"
-#include "game_state.h"
-#include "message_box.h"
-#include "painting_pass.h"
-#include "board_overlay.h"
+#include "engine/board.h"
+#include "ui/common_dialog.h"
+#include "engine/deal.h"
+#include "engine/game_state.h"
+#include "ui/message_box.h"
+#include "render/painting_pass.h"
+#include "render/board_overlay.h"
 
 class QAction;
 class QDragEnterEvent;

@@ -1,12 +1,12 @@
 // The size selector, Pause and Resume, the About panel and Exit.
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
 
-#include "drop_down_list.h"
-#include "picture_box.h"
+#include "ui/drop_down_list.h"
+#include "ui/picture_box.h"
 
 namespace tessarine {
 

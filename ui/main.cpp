@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "command_line.h"
-#include "frmpuzzle.h"
+#include "ui/command_line.h"
+#include "ui/frmpuzzle.h"
 #include "tessarine_version.h"
 
 using tessarine::CommandLine;

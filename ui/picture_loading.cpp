@@ -1,14 +1,14 @@
 // Loading a picture of the player's own as the source picture.
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 #include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
 
-#include "control_table.h"
-#include "picture_box.h"
-#include "picture_reader.h"
+#include "ui/control_table.h"
+#include "ui/picture_box.h"
+#include "pictures/picture_reader.h"
 
 namespace tessarine {
 

@@ -1,17 +1,17 @@
 // Playing a game: the deal, the moves with their commit, the win, the arrow
 // keys and the clock.
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
 
-#include "auto_size_label.h"
-#include "board_geometry.h"
-#include "clock_text.h"
-#include "painting_pass.h"
-#include "picture_box.h"
-#include "twips.h"
+#include "ui/auto_size_label.h"
+#include "render/board_geometry.h"
+#include "engine/clock_text.h"
+#include "render/painting_pass.h"
+#include "ui/picture_box.h"
+#include "render/twips.h"
 
 namespace tessarine {
 

@@ -1,14 +1,14 @@
 // Hint and Solve on the board's menu: the solver's answer, shown as the tile
 // to move next or played out move by move.
-#include "frmpuzzle.h"
+#include "ui/frmpuzzle.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
 
-#include "board_geometry.h"
-#include "picture_box.h"
-#include "solver_runner.h"
+#include "render/board_geometry.h"
+#include "ui/picture_box.h"
+#include "ui/solver_runner.h"
 
 namespace tessarine {
 

@@ -1,4 +1,4 @@
-#include "solver_runner.h"
+#include "ui/solver_runner.h"
 
 #include <QMetaObject>
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "board.h"
-#include "solver_board.h"
+#include "engine/board.h"
+#include "engine/solver_board.h"
 
 namespace tessarine::solving {
 

@@ -1,4 +1,4 @@
-#include "solver/optimal_search.h"
+#include "engine/solver/optimal_search.h"
 
 #include <algorithm>
 #include <cassert>

@@ -5,9 +5,9 @@
 #include <stop_token>
 #include <vector>
 
-#include "board.h"
-#include "solver/grid.h"
-#include "solver/pattern_database.h"
+#include "engine/board.h"
+#include "engine/solver/grid.h"
+#include "engine/solver/pattern_database.h"
 
 namespace tessarine::solving {
 

@@ -1,4 +1,4 @@
-#include "solver/pattern_database.h"
+#include "engine/solver/pattern_database.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "solver/reduction.h"
+#include "engine/solver/reduction.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #include <stop_token>
 #include <vector>
 
-#include "board.h"
-#include "solver/grid.h"
+#include "engine/board.h"
+#include "engine/solver/grid.h"
 
 namespace tessarine::solving {
 

@@ -1,4 +1,4 @@
-#include "solver/three_table.h"
+#include "engine/solver/three_table.h"
 
 #include <bit>
 #include <cassert>

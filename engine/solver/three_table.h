@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board.h"
-#include "solver/grid.h"
+#include "engine/board.h"
+#include "engine/solver/grid.h"
 
 namespace tessarine::solving {
 

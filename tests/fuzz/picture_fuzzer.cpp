@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "picture_reader.h"
+#include "pictures/picture_reader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // "error: ..." for a line that is no board, so that answers stay in line
 // with the boards.
 
-#include "solver.h"
-#include "solver_board.h"
+#include "engine/solver.h"
+#include "engine/solver_board.h"
 
 #include <charconv>
 #include <cstdio>
