@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "start_up_bench.h"
+#include "bench/start_up_bench.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,8 +1,7 @@
-// The engine's share of a new game: the deal by rejection and the layout
-// into the grid, with the clock-seeded dice the game itself plays with.
+// The engine's share of a new game: the deal by rejection, with the
+// clock-seeded dice the game itself plays with.
 #include <benchmark/benchmark.h>
 
-#include "engine/board.h"
 #include "engine/deal.h"
 #include "engine/game_state.h"
 
@@ -13,11 +12,10 @@ using namespace tessarine;
 void BM_NewGameDeal(benchmark::State& state)
 {
     GameState game;
-    game.divisions = static_cast<Integer>(state.range(0));
+    game.size = static_cast<int>(state.range(0));
     ClockSeededRandom random;
     for (auto _ : state) {
-        dealNewGame(game, random);
-        syncForms(game, PassMode::LayOut);
+        deal(game, random);
         benchmark::DoNotOptimize(game);
         benchmark::ClobberMemory();
     }

@@ -1,7 +1,7 @@
 // The replacements of the global operator new and delete that count. They
 // live in a file of their own, so that the compiler never inlines them into
 // a caller and mistakes their bookkeeping for a mismatched free.
-#include "heap_count.h"
+#include "bench/heap_count.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,12 +1,11 @@
-// One painting pass as a move makes it, away from any window: the board's
-// two forms brought into line and every cell drawn onto the board's surface.
+// One painting pass as a move makes it, away from any window: every cell
+// drawn onto the board's surface.
 #include <benchmark/benchmark.h>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 
-#include "engine/board.h"
 #include "engine/deal.h"
 #include "engine/game_state.h"
 #include "render/painting_pass.h"
@@ -49,15 +48,13 @@ void BM_PaintingPass(benchmark::State& state)
     surface.fill(Qt::white);
 
     GameState game;
-    game.divisions = static_cast<Integer>(state.range(0));
+    game.size = static_cast<int>(state.range(0));
     ClockSeededRandom random;
-    dealNewGame(game, random);
-    syncForms(game, PassMode::LayOut);
+    deal(game, random);
 
     for (auto _ : state) {
         // A painter per pass, as the window opens one on its surface for each.
         QPainter painter(&surface);
-        syncForms(game, PassMode::Refresh);
         paintBoard(painter, game, pictures, boxTwips);
         painter.end();
         benchmark::ClobberMemory();

@@ -22,9 +22,9 @@
 #include <jpeglib.h>
 #include <malloc.h>
 
+#include "bench/process_memory.h"
 #include "jpeg_fixtures.h"
 #include "pictures/picture_reader.h"
-#include "process_memory.h"
 
 namespace tessarine::bench {
 

@@ -1,4 +1,4 @@
-#include "real_window.h"
+#include "bench/real_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -6,11 +6,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include "ui/game_session.h"
 #include "ui/picture_box.h"
 
 namespace tessarine::bench {
 
-bool showAndSettle(frmpuzzle& window)
+bool showAndSettle(GameWindow& window)
 {
     window.show();
     // No waiting helper of Qt Test here: those sleep between their looks,
@@ -25,16 +26,15 @@ bool showAndSettle(frmpuzzle& window)
     return true;
 }
 
-bool picturesLoaded(const frmpuzzle& window)
+bool picturesLoaded(const GameWindow& window)
 {
     const auto* source = window.findChild<PictureBox*>(QStringLiteral("p"));
-    const auto* filler = window.findChild<PictureBox*>(QStringLiteral("fs"));
-    return source && filler && !source->picture().isNull() && !filler->picture().isNull();
+    return source && !source->picture().isNull();
 }
 
-std::unique_ptr<frmpuzzle> openActiveWindow()
+std::unique_ptr<GameWindow> openActiveWindow()
 {
-    auto window = std::make_unique<frmpuzzle>();
+    auto window = std::make_unique<GameWindow>();
     window->show();
     window->activateWindow();
     if (!picturesLoaded(*window) || !QTest::qWaitForWindowActive(window.get()))
@@ -42,15 +42,15 @@ std::unique_ptr<frmpuzzle> openActiveWindow()
     return window;
 }
 
-bool startGameOfSize(frmpuzzle& window, int n)
+bool startGameOfSize(GameWindow& window, int n)
 {
     auto* sizes = window.findChild<QComboBox*>(QStringLiteral("NoX"));
     const int index = sizes ? sizes->findText(QString::number(n)) : -1;
     if (index < 0)
         return false;
     sizes->setCurrentIndex(index);
-    window.NoX_Click();
-    return window.gameState().divisions == n;
+    emit sizes->activated(index);
+    return window.session().state().size == n;
 }
 
 } // namespace tessarine::bench

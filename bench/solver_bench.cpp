@@ -3,7 +3,7 @@
 // those are next to a lower bound and, near solved, next to the shortest.
 #include <benchmark/benchmark.h>
 
-#include "heap_count.h"
+#include "bench/heap_count.h"
 #include "engine/solver.h"
 #include "engine/solver/grid.h"
 #include "engine/solver/optimal_search.h"

@@ -1,4 +1,4 @@
-#include "start_up_bench.h"
+#include "bench/start_up_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,8 +7,8 @@
 #include <chrono>
 #include <memory>
 
-#include "ui/frmpuzzle.h"
-#include "real_window.h"
+#include "bench/real_window.h"
+#include "ui/game_window.h"
 
 namespace tessarine::bench {
 
@@ -33,7 +33,7 @@ void startUp(benchmark::State& state, const std::optional<FirstWindow>& first)
         return;
     }
     for (auto _ : state) {
-        auto window = std::make_unique<frmpuzzle>();
+        auto window = std::make_unique<GameWindow>();
         const bool shown = showAndSettle(*window);
         state.PauseTiming();
         window.reset();
@@ -53,7 +53,7 @@ std::optional<FirstWindow> openFirstWindow()
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point begin = Clock::now();
-    auto window = std::make_unique<frmpuzzle>();
+    auto window = std::make_unique<GameWindow>();
     if (!showAndSettle(*window) || !picturesLoaded(*window))
         return std::nullopt;
     const std::chrono::duration<double> elapsed = Clock::now() - begin;

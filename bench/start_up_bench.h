@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "process_memory.h"
+#include "bench/process_memory.h"
 
 namespace tessarine::bench {
 

@@ -3,14 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
-#include "engine/board.h"
-#include "ui/frmpuzzle.h"
+#include "bench/real_window.h"
 #include "engine/game_state.h"
-#include "real_window.h"
+#include "ui/game_session.h"
+#include "ui/game_window.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void settleUntimed(benchmark::State& state)
 
 // A real window with a game of the benchmark's size dealt and settled; empty,
 // with the benchmark marked as failed, when there is none.
-std::unique_ptr<frmpuzzle> windowWithGame(benchmark::State& state)
+std::unique_ptr<GameWindow> windowWithGame(benchmark::State& state)
 {
     auto window = openActiveWindow();
     if (!window || !startGameOfSize(*window, static_cast<int>(state.range(0)))) {
@@ -47,8 +48,9 @@ void BM_NewGameInWindow(benchmark::State& state)
     const auto window = windowWithGame(state);
     if (!window)
         return;
+    auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     for (auto _ : state) {
-        window->Command1_Click();
+        start->click();
         settleUntimed(state);
     }
 }
@@ -59,8 +61,8 @@ BENCHMARK(BM_NewGameInWindow)->ArgName("N")->Arg(7);
 Qt::Key nextArrow(const GameState& game, Qt::Key previous)
 {
     // Left moves the blank a column right, Right a column left.
-    const bool leftBlocked = game.blankX == game.divisions;
-    const bool rightBlocked = game.blankX == 1;
+    const bool leftBlocked = game.blank.x == game.size;
+    const bool rightBlocked = game.blank.x == 1;
     if (previous == Qt::Key_Left)
         return rightBlocked ? Qt::Key_Left : Qt::Key_Right;
     return leftBlocked ? Qt::Key_Right : Qt::Key_Left;
@@ -81,10 +83,11 @@ void moveByKey(benchmark::State& state, bool untilOnScreen)
         return;
     }
 
-    const Long triesBefore = window->gameState().triesMade;
+    const GameState& game = window->session().state();
+    const std::int32_t triesBefore = game.tries;
     Qt::Key key = Qt::Key_Right;
     for (auto _ : state) {
-        key = nextArrow(window->gameState(), key);
+        key = nextArrow(game, key);
         QTest::keyPress(board, key);
         if (untilOnScreen)
             QCoreApplication::processEvents();
@@ -92,7 +95,7 @@ void moveByKey(benchmark::State& state, bool untilOnScreen)
             settleUntimed(state);
     }
     // Every press must have moved a tile, or something cheaper was measured.
-    if (window->gameState().triesMade - triesBefore != static_cast<Long>(state.iterations()))
+    if (game.tries - triesBefore != static_cast<std::int64_t>(state.iterations()))
         state.SkipWithError("some key presses moved no tile");
 }
 

@@ -1,55 +1,65 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/cell_order.h"
 #include "engine/game_state.h"
 
-#include <optional>
-
 namespace tessarine {
 
-// Leaves in cX, cY the zero-based column and row of the source picture part
-// that tile AD shows; a number that is no tile of the board changes nothing.
-void FcXcY(GameState& state, const Integer& AD);
-
+// The four ways a tile slides into the blank: Up slides the tile below the
+// blank up, and so on.
 enum class Direction { Up, Down, Left, Right };
 
-// The cell of the tile that a move slides into the blank: Up takes the tile
-// below it, and so on. It may lie off the board.
+// The cell of the tile that a move of this direction slides into a blank at
+// `blank`. It may lie off the board.
 Cell partnerOf(Cell blank, Direction direction);
 
-// One move: the edge test, then the exchange of the blank with its partner in
-// grid and in mat, and the blank's new place, so the state is whole before
-// anything paints or checks for a win. Returns false, changing nothing, when
-// the edge blocks it or no board has been dealt.
-bool slide(GameState& state, Direction direction);
+// The move that takes a move back.
+Direction reverseOf(Direction direction);
 
-// The moves that slide the tile in `cell`, and every tile between it and the
-// blank, one cell toward the blank: `count` moves of `direction`, nearest the
-// blank first. None for the blank itself, a tile in neither the blank's row
-// nor its column, a cell off the board, or an undealt board.
+// A tile sliding into the blank beside it.
+struct Move {
+    Direction direction = Direction::Up;
+    Cell from; // the tile's cell, which the blank takes
+    Cell to;   // the blank's cell, which the tile takes
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+// What an input comes to on a board: nothing to do with it (no board is
+// dealt), no effect (the blank lies at that edge), or a move.
+struct MoveReading {
+    enum class Kind { NotAMove, NoEffect, Move };
+    Kind kind = Kind::NotAMove;
+    Move move; // when kind is Move
+
+    bool isMove() const { return kind == Kind::Move; }
+};
+
+MoveReading readMove(const GameState& state, Direction direction);
+
+// Makes a move that readMove gave for this very state: the tile and the blank
+// change places, and the move counts as a try.
+void applyMove(GameState& state, const Move& move);
+
+// A click on a tile in the blank's row or column slides it, and every tile
+// between it and the blank, one cell toward the blank: `count` moves of
+// `direction`, the one nearest the blank first.
 struct LineMove {
     Direction direction;
     int count;
+    friend bool operator==(const LineMove&, const LineMove&) = default;
 };
-std::optional<LineMove> lineMoveFor(const GameState& state, Cell cell);
 
-// Which form of the board a painting pass reads: a new game lays mat out
-// into grid, a committed move refreshes mat from grid.
-enum class PassMode { LayOut, Refresh };
+// None for the blank itself, a tile in neither of its lines, a cell off the
+// board, or a board not yet dealt.
+std::optional<LineMove> readLine(const GameState& state, Cell cell);
 
-// Brings mat and grid into line in cell order, finds the blank again and
-// leaves the FcXcY lookup of the last cell in cX, cY.
-void syncForms(GameState& state, PassMode mode);
-
-// True when every tile of mat lies in its home cell.
+// True when every tile lies in its home cell.
 bool isSolved(const GameState& state);
 
-// True when some sequence of moves brings the tiles of mat home: the parity
-// of the permutation, blank included, equals the parity of the blank's
-// taxicab distance from the bottom-right cell.
-bool isSolvable(const GameState& state);
-
 // Adds one to a count, staying at the top of its range instead of overflowing.
-Long incremented(Long count);
+std::int32_t incremented(std::int32_t count);
 
 } // namespace tessarine

@@ -2,11 +2,11 @@
 
 namespace tessarine {
 
-// Cells, tiles and picture parts are all numbered down the columns:
-// cell k of an n-by-n board lies at column (k - 1) / n + 1, row (k - 1) % n + 1.
+// Cells, tiles and picture parts are all numbered down the columns: cell k of
+// an n-by-n board lies at column (k - 1) / n + 1, row (k - 1) % n + 1.
 struct Cell {
-    int x; // column, 1-based
-    int y; // row, 1-based
+    int x = 0; // column, 1-based
+    int y = 0; // row, 1-based
     friend constexpr bool operator==(Cell, Cell) = default;
 };
 
@@ -18,6 +18,18 @@ constexpr Cell cellOf(int k, int n)
 constexpr int cellNumber(Cell cell, int n)
 {
     return (cell.x - 1) * n + cell.y;
+}
+
+constexpr bool onBoard(Cell cell, int n)
+{
+    return cell.x >= 1 && cell.x <= n && cell.y >= 1 && cell.y <= n;
+}
+
+// Tile t shows the part of the picture that its home cell, cell t, covers
+// when the picture is cut as the board is.
+constexpr Cell partOfTile(int tile, int n)
+{
+    return cellOf(tile, n);
 }
 
 } // namespace tessarine

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-
-#include "engine/game_state.h"
 
 namespace tessarine {
 
 // Minutes and seconds, unpadded and without an hours part: 65 gives "1:5".
-std::string CalTime(const Long& Timerx);
+std::string clockText(std::int32_t seconds);
 
 } // namespace tessarine

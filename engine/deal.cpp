@@ -1,6 +1,6 @@
 #include "engine/deal.h"
 
-#include "engine/board.h"
+#include "engine/solver_board.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,7 +40,7 @@ float secondsSinceMidnight()
 
 // Nearest integer, halves to the even neighbour, whatever the floating-point
 // environment says.
-Integer roundHalfEven(float value)
+int roundHalfEven(float value)
 {
     const float below = std::floor(value);
     const float above = below + 1.0f;
@@ -49,13 +49,13 @@ Integer roundHalfEven(float value)
     if (fraction > 0.5f || (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f)) {
         nearest = above;
     }
-    return static_cast<Integer>(nearest);
+    return static_cast<int>(nearest);
 }
 
-bool holdsZero(const GameState& state, int cells)
+bool holdsEveryTile(const GameState& state)
 {
-    const auto first = state.mat.begin() + 1;
-    return std::find(first, first + cells, Integer{0}) != first + cells;
+    const auto first = state.tiles.begin();
+    return std::find(first, first + state.cells(), Tile{0}) == first + state.cells();
 }
 
 } // namespace
@@ -87,31 +87,33 @@ float ClockSeededRandom::next()
     return static_cast<float>(top24) * 0x1p-24f;
 }
 
-void Loadmat(GameState& state, RandomSource& random)
+void drawTiles(GameState& state, RandomSource& random)
 {
-    const int cells = state.divisions * state.divisions;
-    assert(cells >= 1 && cells <= kMatLast);
+    const int cells = state.cells();
+    assert(state.size >= kSmallestSize && state.size <= kLargestSize);
     const float scale = static_cast<float>(cells);
-    int i = 1;
-    while (i != cells + 1) {
+    const auto first = state.tiles.begin();
+    int filled = 0;
+    while (filled != cells) {
         random.reseedFromClock();
         const float r = random.next();
         assert(r >= 0.0f && r < 1.0f);
-        const Integer c = roundHalfEven(r * scale);
-        const auto first = state.mat.begin() + 1;
-        if (std::find(first, first + (i - 1), c) == first + (i - 1)) {
-            state.mat[i] = c;
-            ++i;
-        }
+        const auto c = static_cast<Tile>(roundHalfEven(r * scale));
+        if (std::find(first, first + filled, c) == first + filled)
+            state.tiles[static_cast<std::size_t>(filled++)] = c;
     }
 }
 
-void dealNewGame(GameState& state, RandomSource& random)
+void deal(GameState& state, RandomSource& random)
 {
-    const int cells = state.divisions * state.divisions;
     do {
-        Loadmat(state, random);
-    } while (holdsZero(state, cells) || !isSolvable(state));
+        drawTiles(state, random);
+    } while (!holdsEveryTile(state) || !isSolvable(solverBoardOf(state)));
+    const auto first = state.tiles.begin();
+    const auto blank = std::find(first, first + state.cells(), Tile(state.blankTile()));
+    state.blank = cellOf(static_cast<int>(blank - first) + 1, state.size);
+    state.tries = 0;
+    state.elapsed = 0;
 }
 
 } // namespace tessarine

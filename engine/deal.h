@@ -29,12 +29,13 @@ private:
     unsigned long long state_;
 };
 
-// One deal into mat(1..N²) by rejection: each draw is r × N² rounded half to
-// even, kept only when no earlier cell of this deal holds it. The result may
-// hold a 0 (and so miss one tile).
-void Loadmat(GameState& state, RandomSource& random);
+// One draw of the whole board, cell by cell in cell order, by rejection: each
+// draw is r × size² rounded half to even and is kept only when no earlier cell
+// holds it. So the board may hold a 0, and miss a tile.
+void drawTiles(GameState& state, RandomSource& random);
 
-// Deals again until the deal holds no 0 and can be solved.
-void dealNewGame(GameState& state, RandomSource& random);
+// A new game at state.size: the board drawn again until it holds every tile
+// and can be solved, the blank found, and both counts at 0.
+void deal(GameState& state, RandomSource& random);
 
 } // namespace tessarine

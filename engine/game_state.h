@@ -3,29 +3,33 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/cell_order.h"
+
 namespace tessarine {
 
-// The widths the rules are written for: board numbers are 16-bit, counts 32-bit.
-using Integer = std::int16_t;
-using Long = std::int32_t;
+inline constexpr int kSmallestSize = 3;
+inline constexpr int kLargestSize = 7;
+inline constexpr int kMostCells = kLargestSize * kLargestSize;
 
-inline constexpr int kMatLast = 10000; // mat is indexed 0..10000
-inline constexpr int kGridLast = 100;  // grid is indexed 0..100 each way
+using Tile = std::uint8_t;
 
-// Everything a game is. Fixed-size arrays: a smaller board after a larger one
-// leaves stale entries beyond N, which nothing reads.
+// Everything a game is: the board, once, and its two counts.
 struct GameState {
-    // mat[k]: the tile in cell k, in cell order.
-    std::array<Integer, kMatLast + 1> mat{};
-    // grid[x][y]: the tile at column x, row y; column 1 is the left, row 1 the top.
-    std::array<std::array<Integer, kGridLast + 1>, kGridLast + 1> grid{};
-    Integer blankX{};
-    Integer blankY{};
-    Integer divisions{};
-    Long triesMade{};
-    Long elapsed{};
-    Integer cX{}; // last FcXcY result: zero-based column in the source picture
-    Integer cY{}; // ... and row
+    int size = 4; // cells to a side
+    // tiles[k - 1] is the tile in cell k. Tile t belongs in cell t; the last
+    // tile, size², is the blank. All 0 until the first deal.
+    std::array<Tile, kMostCells> tiles{};
+    Cell blank;               // the blank tile's cell; off the board until the first deal
+    std::int32_t tries = 0;   // moves made in this game
+    std::int32_t elapsed = 0; // seconds the game has been played
+
+    int cells() const { return size * size; }
+    int blankTile() const { return cells(); }
+    bool dealt() const { return onBoard(blank, size); }
+    int tileIn(int cell) const { return tiles[static_cast<std::size_t>(cell - 1)]; }
+    int tileAt(Cell cell) const { return tileIn(cellNumber(cell, size)); }
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 } // namespace tessarine

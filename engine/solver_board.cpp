@@ -26,15 +26,11 @@ Cell cellAtReadingIndex(int index, int n)
 
 SolverBoard solverBoardOf(const GameState& state)
 {
-    const int n = state.divisions;
-    SolverBoard board{n, {}};
-    if (n < kSolverSmallest || n > kSolverLargest) {
-        return board;
-    }
-    const int cells = n * n;
-    board.cells.assign(static_cast<std::size_t>(cells), -1);
+    const int n = state.size;
+    const int cells = state.cells();
+    SolverBoard board{n, std::vector<int>(static_cast<std::size_t>(cells), -1)};
     for (int k = 1; k <= cells; ++k) {
-        const int tile = state.mat[k];
+        const int tile = state.tileIn(k);
         int label = -1;
         if (tile == cells) {
             label = 0;
@@ -47,18 +43,22 @@ SolverBoard solverBoardOf(const GameState& state)
     return board;
 }
 
-void loadSolverBoard(GameState& state, const SolverBoard& board)
+GameState gameStateOf(const SolverBoard& board)
 {
     assert(boardProblem(board).empty());
     const int n = board.n;
     const int cells = n * n;
-    state.divisions = static_cast<Integer>(n);
+    GameState state;
+    state.size = n;
     for (int index = 0; index < cells; ++index) {
         const int label = board.cells[static_cast<std::size_t>(index)];
+        const Cell cell = cellAtReadingIndex(index, n);
         const int tile = label == 0 ? cells : cellNumber(cellAtReadingIndex(label - 1, n), n);
-        state.mat[cellNumber(cellAtReadingIndex(index, n), n)] = static_cast<Integer>(tile);
+        state.tiles[static_cast<std::size_t>(cellNumber(cell, n) - 1)] = static_cast<Tile>(tile);
+        if (label == 0)
+            state.blank = cell;
     }
-    syncForms(state, PassMode::LayOut);
+    return state;
 }
 
 std::string boardProblem(const SolverBoard& board)

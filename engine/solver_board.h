@@ -23,13 +23,12 @@ struct SolverBoard {
 inline constexpr int kSolverSmallest = 3;
 inline constexpr int kSolverLargest = 7;
 
-// The board in mat and divisions. A number in mat that is no tile of the
-// board comes out as -1, which boardProblem reports.
+// The game's board. A cell that holds no tile of the board (a draw's 0) comes
+// out as -1, which boardProblem reports.
 SolverBoard solverBoardOf(const GameState& state);
 
-// Writes a board that boardProblem accepts into divisions and mat and lays it
-// out into grid, as a new game does.
-void loadSolverBoard(GameState& state, const SolverBoard& board);
+// A game on a board that boardProblem accepts, as a deal would leave it.
+GameState gameStateOf(const SolverBoard& board);
 
 // Why the solver refuses the board, or "" when it takes it: the side is 3 to
 // 7 and the cells hold 0 to n² - 1 once each.

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "render/board_geometry.h"
 #include "engine/cell_order.h"
 #include "engine/game_state.h"
+#include "render/board_geometry.h"
 #include "render/twips.h"
 
 namespace tessarine {
@@ -72,19 +72,19 @@ void drawTileNumber(QPainter& painter, const QRect& cell, int tile)
 void paintBoard(QPainter& painter, const GameState& state, const BoardPictures& pictures,
                 QSize boxTwips, BoardLook look)
 {
-    const int n = state.divisions;
-    assert(n >= 1);
-    const int blank = n * n;
+    const int n = state.size;
+    assert(state.dealt());
+    const int blank = state.blankTile();
     for (int k = 1; k <= blank; ++k) {
         const QRect target = cellRect(cellOf(k, n), n, boxTwips);
-        const int tile = state.mat[k];
+        const int tile = state.tileIn(k);
         assert(tile >= 1 && tile <= blank);
         if (tile == blank && !look.finished) {
             // Tiled, so a cell larger than the filler is still grey all over.
             painter.drawTiledPixmap(target, pictures.filler);
             continue;
         }
-        drawTile(painter, target, cellRect(cellOf(tile, n), n, boxTwips), pictures.source);
+        drawTile(painter, target, cellRect(partOfTile(tile, n), n, boxTwips), pictures.source);
         if (look.tileNumbers && tile != blank)
             drawTileNumber(painter, target, tile);
     }

@@ -21,9 +21,9 @@ struct BoardLook {
     bool finished = false;    // the blank cell shows its own tile: the picture is whole
 };
 
-// Paints every cell of the board from mat: each tile from its own part of the
+// Paints every cell of a dealt board: each tile from its own part of the
 // source, the blank cell grey all over. boxTwips is the size of the source
-// box, which the board shares; the two forms of the board must already agree.
+// box, which the board shares.
 void paintBoard(QPainter& painter, const GameState& state, const BoardPictures& pictures,
                 QSize boxTwips, BoardLook look = {});
 

@@ -2,10 +2,10 @@
 #include <QAccessible>
 #include <QMenu>
 
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(ScreenReader, EveryControlHasAName)
         EXPECT_FALSE(reader->text(QAccessible::Name).trimmed().isEmpty());
         ++named;
     }
-    EXPECT_EQ(named, 28) << "every control but the timer and the dialog, which are no widgets";
+    EXPECT_EQ(named, 26);
 
     struct Expected {
         const char* control;
@@ -56,7 +56,7 @@ TEST_F(ScreenReader, ReadOutsAreReadAsTheirLabelsWithTheirValues)
 {
     start(oneMoveFromSolved(4));
     click("CmdRight");
-    window_->Timer1_Timer();
+    wait(1000);
     press(Qt::Key_Left);
     struct Row {
         const char* readout;

@@ -8,37 +8,28 @@
 #include <QTemporaryDir>
 
 #include "render/board_geometry.h"
+#include "tests/support/window_fixture.h"
+#include "ui/application.h"
 #include "ui/command_line.h"
-#include "window_fixture.h"
+#include "ui/picture_box.h"
+#include "ui/picture_source.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
 constexpr QSize kBoxTwips{4000, 4000};
 
 // The tiles, in cell order, of a solved board after these moves.
-std::vector<int> afterMoves(int n, std::initializer_list<Direction> moves)
+std::vector<int> solvedAfter(int n, std::initializer_list<Direction> moves)
 {
-    GameState state;
-    state.divisions = static_cast<Integer>(n);
-    const std::vector<int> solved = solvedTiles(n);
-    for (int k = 1; k <= n * n; ++k)
-        state.mat[k] = static_cast<Integer>(solved[k - 1]);
-    syncForms(state, PassMode::LayOut);
-    for (const Direction move : moves)
-        EXPECT_TRUE(slide(state, move));
-    return {state.mat.begin() + 1, state.mat.begin() + 1 + n * n};
+    return tilesOf(afterMoves(n, moves));
 }
 
 class BoardPlay : public WindowTest {
 protected:
-    PictureBox* board() const { return control<PictureBox>("s"); }
-    QPoint centreOf(Cell cell) const
-    {
-        return cellRect(cell, state().divisions, kBoxTwips).center();
-    }
+    QPoint centreOf(Cell cell) const { return cellRect(cell, state().size, kBoxTwips).center(); }
     void clickCell(Cell cell) { QTest::mouseClick(board(), Qt::LeftButton, {}, centreOf(cell)); }
     void drag(Cell cell, QPoint by)
     {
@@ -47,25 +38,15 @@ protected:
         QTest::mouseMove(board(), from + by / 2);
         QTest::mouseRelease(board(), Qt::LeftButton, {}, from + by);
     }
-    std::vector<int> tiles() const
-    {
-        const int cells = state().divisions * state().divisions;
-        return {state().mat.begin() + 1, state().mat.begin() + 1 + cells};
-    }
-    QImage shown() const { return board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QImage atRest() const
-    {
-        return board()->surface().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    bool sliding() const { return shown() != atRest(); }
+    std::vector<int> tiles() const { return tilesOf(state()); }
+    bool gliding() const { return board()->isGliding(); }
 };
 
 TEST_F(BoardPlay, AClickOnTheThirdTileOfTheBlanksRowMakesThreeMovesNearestFirst)
 {
     // Blank at column 4, row 1 of a 4 x 4 board.
-    start(afterMoves(4, {Direction::Down, Direction::Down, Direction::Down}));
-    ASSERT_EQ(state().blankX, 4);
-    ASSERT_EQ(state().blankY, 1);
+    start(solvedAfter(4, {Direction::Down, Direction::Down, Direction::Down}));
+    ASSERT_EQ(state().blank, (Cell{4, 1}));
     std::vector<int> expected = tiles();
     // Cells 1, 5, 9, 13 are row 1; their tiles each slide one cell right.
     expected = {expected[12], expected[1],  expected[2],  expected[3], expected[0],  expected[5],
@@ -75,8 +56,8 @@ TEST_F(BoardPlay, AClickOnTheThirdTileOfTheBlanksRowMakesThreeMovesNearestFirst)
     clickCell({1, 1});
 
     EXPECT_EQ(tiles(), expected);
-    EXPECT_EQ(state().blankX, 1);
-    EXPECT_EQ(state().triesMade, 3);
+    EXPECT_EQ(state().blank, (Cell{1, 1}));
+    EXPECT_EQ(state().tries, 3);
     EXPECT_EQ(caption("Tries"), "3");
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(caption("Lastkey").trimmed(), "") << "the mouse names no key";
@@ -85,14 +66,14 @@ TEST_F(BoardPlay, AClickOnTheThirdTileOfTheBlanksRowMakesThreeMovesNearestFirst)
 
 TEST_F(BoardPlay, ALineWhoseLastMoveWinsIsCountedThenAnnouncedOnce)
 {
-    start(afterMoves(4, {Direction::Right, Direction::Right}));
+    start(solvedAfter(4, {Direction::Right, Direction::Right}));
     int triesAtWin = -1;
-    messages_->whileOpen = [&] { triesAtWin = state().triesMade; };
+    messages_->whileOpen = [&] { triesAtWin = state().tries; };
     clickCell({4, 4});
     EXPECT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(triesAtWin, 2);
     EXPECT_TRUE(isSolved(state()));
-    EXPECT_FALSE(clockRunning());
+    EXPECT_EQ(phase(), Phase::Won);
 }
 
 TEST_F(BoardPlay, ADragTowardTheBlankIsAClickAndAnyOtherDoesNothing)
@@ -117,14 +98,12 @@ TEST_F(BoardPlay, ADragTowardTheBlankIsAClickAndAnyOtherDoesNothing)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         start(
-            afterMoves(4, {Direction::Right, Direction::Right, Direction::Down, Direction::Down}));
-        ASSERT_EQ(state().blankX, 2);
-        ASSERT_EQ(state().blankY, 2);
+            solvedAfter(4, {Direction::Right, Direction::Right, Direction::Down, Direction::Down}));
+        ASSERT_EQ(state().blank, (Cell{2, 2}));
         drag(row.cell, row.by);
-        EXPECT_EQ(state().triesMade, row.moves);
+        EXPECT_EQ(state().tries, row.moves);
         if (row.moves > 0) {
-            EXPECT_EQ(state().blankX, row.cell.x);
-            EXPECT_EQ(state().blankY, row.cell.y);
+            EXPECT_EQ(state().blank, row.cell);
         }
     }
 }
@@ -133,13 +112,13 @@ TEST_F(BoardPlay, TheMouseMovesNothingUnlessTheGameRuns)
 {
     const auto moves = {Direction::Right};
     clickCell({3, 4}); // before the first game
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
     EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
 
-    start(afterMoves(4, moves));
+    start(solvedAfter(4, moves));
     click("Command3"); // paused
     clickCell({4, 4});
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
     QTest::mouseMove(board(), centreOf({4, 4}));
     EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
 
@@ -151,48 +130,66 @@ TEST_F(BoardPlay, TheMouseMovesNothingUnlessTheGameRuns)
     clickCell({4, 4}); // wins
     ASSERT_EQ(messages_->shown.size(), 1u);
     clickCell({4, 3});
-    EXPECT_EQ(state().triesMade, 1) << "nothing moves after a win";
+    EXPECT_EQ(state().tries, 1) << "nothing moves after a win";
     EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(BoardPlay, AMovedTileGlidesAndTheNextMoveEndsTheSlideAtOnce)
+TEST_F(BoardPlay, AMovedTileGlidesIntoPlaceInATenthOfASecond)
 {
-    start(afterMoves(4, {Direction::Right, Direction::Down}));
-    const QImage dealt = atRest();
-    ASSERT_EQ(shown(), dealt) << "a new game is at rest";
+    start(solvedAfter(4, {Direction::Right, Direction::Down}));
+    const QImage dealt = boardImage();
+    ASSERT_FALSE(gliding()) << "a new game is at rest";
 
     press(Qt::Key_Up);
-    const QImage afterFirst = atRest();
-    EXPECT_NE(afterFirst, dealt) << "the move is committed before it is drawn";
-    EXPECT_TRUE(sliding());
+    EXPECT_EQ(state().tries, 1) << "the move is made before it is drawn";
+    ASSERT_TRUE(gliding());
+    wait(40);
+    const QImage midway = boardImage();
+    wait(60);
+    EXPECT_FALSE(gliding());
+    const QImage moved = boardImage();
+    EXPECT_NE(moved, dealt);
+    EXPECT_NE(midway, moved);
+    EXPECT_NE(midway, dealt);
+    // Midway, the tile's cell and the blank's are both part tile, part grey.
+    const QRect from = cellRect({3, 4}, 4, kBoxTwips);
+    const QRect to = cellRect({3, 3}, 4, kBoxTwips);
+    EXPECT_EQ(midway.pixel(from.center() + QPoint(0, 30)), qRgb(128, 128, 128));
+    EXPECT_NE(midway.pixel(to.center() + QPoint(0, 30)), qRgb(128, 128, 128));
+}
 
+TEST_F(BoardPlay, TheNextMoveEndsAGlideAtOnce)
+{
+    start(solvedAfter(4, {Direction::Right, Direction::Down}));
+    const QImage dealt = boardImage();
+    press(Qt::Key_Up);
+    wait(40);
     press(Qt::Key_Down);
-    // The first slide is over: the frame now shows the second glide over the
-    // board at rest, and once it ends the pixels are the painting pass's.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sliding(); }, 1000));
-    EXPECT_EQ(shown(), atRest());
-    EXPECT_EQ(atRest(), dealt);
+    ASSERT_TRUE(gliding()) << "the second move's own glide";
+    wait(100);
+    EXPECT_FALSE(gliding());
+    EXPECT_EQ(boardImage(), dealt) << "nothing of the first glide is left";
 }
 
 TEST_F(BoardPlay, PauseANewGameAndAWinEachEndASlideAtOnce)
 {
     for (const bool byPause : {true, false}) {
         SCOPED_TRACE(byPause ? "Pause" : "a new game");
-        start(afterMoves(4, {Direction::Right, Direction::Down}));
+        start(solvedAfter(4, {Direction::Right, Direction::Down}));
         press(Qt::Key_Up);
-        ASSERT_TRUE(sliding());
+        ASSERT_TRUE(gliding());
         if (byPause)
             click("Command3");
         else
-            start(afterMoves(4, {Direction::Right}));
-        EXPECT_FALSE(sliding());
+            start(solvedAfter(4, {Direction::Right}));
+        EXPECT_FALSE(gliding());
     }
-    start(afterMoves(4, {Direction::Right}));
-    bool slidingWhileOpen = true;
-    messages_->whileOpen = [&] { slidingWhileOpen = sliding(); };
+    start(solvedAfter(4, {Direction::Right}));
+    bool glidingWhileOpen = true;
+    messages_->whileOpen = [&] { glidingWhileOpen = gliding(); };
     press(Qt::Key_Left);
     ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_FALSE(slidingWhileOpen) << "the board is at rest under the win message";
+    EXPECT_FALSE(glidingWhileOpen) << "the board is at rest under the win message";
 }
 
 TEST_F(BoardPlay, AfterAWinTheBlankShowsItsOwnTileUntilTheNextGame)
@@ -203,22 +200,22 @@ TEST_F(BoardPlay, AfterAWinTheBlankShowsItsOwnTileUntilTheNextGame)
     const QRect last = cellRect({4, 4}, 4, kBoxTwips);
     bool greyWhileOpen = false;
     messages_->whileOpen = [&] {
-        greyWhileOpen = atRest().pixel(last.center()) == qRgb(128, 128, 128);
+        greyWhileOpen = boardImage().pixel(last.center()) == qRgb(128, 128, 128);
     };
     press(Qt::Key_Up);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_TRUE(greyWhileOpen) << "the last tile comes when the message closes";
-    EXPECT_EQ(atRest(), source.copy(QRect(QPoint(), atRest().size())))
+    EXPECT_EQ(boardImage(), source.copy(QRect(QPoint(), boardImage().size())))
         << "the board is the whole picture";
 
     start(oneMoveFromSolved(4));
-    EXPECT_EQ(atRest().pixel(cellRect({4, 3}, 4, kBoxTwips).center()), qRgb(128, 128, 128));
+    EXPECT_EQ(boardImage().pixel(cellRect({4, 3}, 4, kBoxTwips).center()), qRgb(128, 128, 128));
 }
 
 TEST_F(BoardPlay, TileNumbersComeAndGoFromTheBoardsMenu)
 {
     start(oneMoveFromSolved(4));
-    const QImage plain = atRest();
+    const QImage plain = boardImage();
     // What a right-click on the board sends it.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, centreOf({2, 2}),
                                  board()->mapToGlobal(centreOf({2, 2})));
@@ -233,7 +230,7 @@ TEST_F(BoardPlay, TileNumbersComeAndGoFromTheBoardsMenu)
     numbers->trigger();
     menu->close();
 
-    const QImage numbered = atRest();
+    const QImage numbered = boardImage();
     // Each number sits in its tile's top-left corner, light on dark.
     int changedInCorners = 0;
     int changedElsewhere = 0;
@@ -253,7 +250,8 @@ TEST_F(BoardPlay, TileNumbersComeAndGoFromTheBoardsMenu)
     EXPECT_EQ(numbered.copy(blank), plain.copy(blank)) << "the blank carries no number";
 
     press(Qt::Key_Up); // numbers stay through moves
-    EXPECT_NE(atRest().pixel(cellRect({4, 3}, 4, kBoxTwips).topLeft() + QPoint(4, 6)),
+    wait(100);
+    EXPECT_NE(boardImage().pixel(cellRect({4, 3}, 4, kBoxTwips).topLeft() + QPoint(4, 6)),
               plain.pixel(cellRect({4, 3}, 4, kBoxTwips).topLeft() + QPoint(4, 6)));
     numbers->trigger();
     EXPECT_TRUE(numbers->isChecked() == false);
@@ -297,7 +295,7 @@ TEST_F(BoardPlay, ADroppedFileIsLoadedWithTheDialogsChecksAndMessages)
     EXPECT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(control<PictureBox>("p")->picture().toImage().pixel(5, 5), qRgb(10, 200, 30));
     EXPECT_EQ(focusName(), "s");
-    EXPECT_EQ(state().triesMade, 0) << "the game goes on untouched";
+    EXPECT_EQ(state().tries, 0) << "the game goes on untouched";
 }
 
 // Four flat quadrants: red, green on top; blue, yellow below.
@@ -365,6 +363,27 @@ TEST_F(BoardPlay, FitTheWholePictureShowsItsCentredSquareScaledDown)
     window_->openPicture(small);
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].title, "Picture Rejected");
+}
+
+TEST(CommandLine, APictureNamedThereIsShownOnceTheWindowIsUp)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = QDir(folder.path()).filePath("named.bmp");
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 90));
+    ASSERT_TRUE(picture.save(path));
+    auto messages = std::make_unique<ScriptedMessageBox>();
+    const ScriptedMessageBox* shown = messages.get();
+    PlatformServices services;
+    services.messageBox = std::move(messages);
+
+    const auto window = openGameWindow(readCommandLine({path}).picture, std::move(services));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* source = window->findChild<PictureBox*>("p");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return source->picture().toImage().pixel(5, 5) == qRgb(200, 40, 90); }, 2000));
+    EXPECT_TRUE(shown->shown.empty());
 }
 
 TEST(CommandLine, NamesAPictureOrAsksForHelpOrTheVersion)

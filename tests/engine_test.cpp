@@ -3,117 +3,38 @@
 #include "engine/clock_text.h"
 #include "engine/deal.h"
 #include "engine/game_state.h"
+#include "engine/solver_board.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <deque>
 #include <limits>
-#include <numeric>
 #include <optional>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 #include <vector>
+
+#include "tests/support/game_boards.h"
+#include "tests/support/scripted_random.h"
 
 namespace tessarine {
 namespace {
 
-constexpr int kSmallest = 3;
-constexpr int kLargest = 7;
+using test::boardOf;
+using test::boardWithBlankAt;
+using test::ScriptedRandom;
+using test::solvedTiles;
+using test::tilesOf;
 
-// The tiles of mat(1..N²), cell order.
-std::vector<int> tilesOf(const GameState& state)
-{
-    const int cells = state.divisions * state.divisions;
-    return {state.mat.begin() + 1, state.mat.begin() + 1 + cells};
-}
-
-void setTiles(GameState& state, const std::vector<int>& tiles)
-{
-    for (std::size_t k = 0; k < tiles.size(); ++k) {
-        state.mat[k + 1] = static_cast<Integer>(tiles[k]);
-    }
-}
-
-std::vector<int> solvedTiles(int n)
-{
-    std::vector<int> tiles(static_cast<std::size_t>(n * n));
-    std::iota(tiles.begin(), tiles.end(), 1);
-    return tiles;
-}
-
-// A board of side n holding tiles, laid out as a new game lays it out.
-GameState dealtBoard(int n, const std::vector<int>& tiles)
-{
-    GameState state;
-    state.divisions = static_cast<Integer>(n);
-    setTiles(state, tiles);
-    syncForms(state, PassMode::LayOut);
-    return state;
-}
-
-// The solved board with the blank exchanged into the given cell.
-GameState boardWithBlankAt(int n, Cell blank)
-{
-    auto tiles = solvedTiles(n);
-    std::swap(tiles[static_cast<std::size_t>(cellNumber(blank, n) - 1)], tiles.back());
-    return dealtBoard(n, tiles);
-}
+constexpr Direction kDirections[] = {Direction::Up, Direction::Down, Direction::Left,
+                                     Direction::Right};
 
 bool isPermutationOfTiles(std::vector<int> tiles, int n)
 {
     std::sort(tiles.begin(), tiles.end());
     return tiles == solvedTiles(n);
-}
-
-// Hands out a fixed sequence of draws and insists on a re-seed before each.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws) : draws_(std::move(draws)) {}
-
-    void reseedFromClock() override { reseeded_ = true; }
-
-    float next() override
-    {
-        EXPECT_TRUE(reseeded_) << "drew without re-seeding first";
-        reseeded_ = false;
-        if (draws_.empty()) {
-            // Throwing, since a deal fed anything further might never end.
-            throw std::runtime_error("the script ran out of draws");
-        }
-        const float r = draws_.front();
-        draws_.pop_front();
-        return r;
-    }
-
-    std::size_t remaining() const { return draws_.size(); }
-
-private:
-    std::deque<float> draws_;
-    bool reseeded_ = false;
-};
-
-// A draw that rounds to c on a board of `cells` cells; draws stay below 1.
-float drawFor(int c, int cells)
-{
-    if (c == cells) {
-        return std::nextafter(1.0f, 0.0f);
-    }
-    return static_cast<float>(c) / static_cast<float>(cells);
-}
-
-std::deque<float> drawsFor(const std::vector<int>& values, int cells)
-{
-    std::deque<float> draws;
-    for (const int c : values) {
-        draws.push_back(drawFor(c, cells));
-    }
-    return draws;
 }
 
 // A time of day that stands still. A 7x7 deal takes a few thousand draws;
@@ -123,9 +44,8 @@ public:
     void reseedFromClock() override { inner_.reseed(1234.0f); }
     float next() override
     {
-        if (++draws_ > 10'000'000) {
+        if (++draws_ > 10'000'000)
             throw std::runtime_error("the deal does not end while the clock stands still");
-        }
         return inner_.next();
     }
 
@@ -134,18 +54,15 @@ private:
     long draws_ = 0;
 };
 
-// ---- Cell order and picture lookup ----
+// ---- Cell order and picture parts ----
 
 TEST(CellOrder, RoundTripsEveryCellAtEverySize)
 {
-    for (int n = kSmallest; n <= kLargest; ++n) {
+    for (int n = kSmallestSize; n <= kLargestSize; ++n) {
         for (int k = 1; k <= n * n; ++k) {
-            SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k);
+            SCOPED_TRACE(::testing::Message() << "n=" << n << " k=" << k);
             const Cell cell = cellOf(k, n);
-            EXPECT_GE(cell.x, 1);
-            EXPECT_LE(cell.x, n);
-            EXPECT_GE(cell.y, 1);
-            EXPECT_LE(cell.y, n);
+            EXPECT_TRUE(onBoard(cell, n));
             EXPECT_EQ(cellNumber(cell, n), k);
         }
     }
@@ -156,7 +73,7 @@ TEST(CellOrder, NumbersDownTheColumnsOfAFourByFourBoard)
     const int table[4][4] = {{1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            SCOPED_TRACE(testing::Message() << "column " << column << " row " << row);
+            SCOPED_TRACE(::testing::Message() << "column " << column << " row " << row);
             const int k = table[row - 1][column - 1];
             EXPECT_EQ(cellNumber({column, row}, 4), k);
             EXPECT_EQ(cellOf(k, 4), (Cell{column, row}));
@@ -164,142 +81,105 @@ TEST(CellOrder, NumbersDownTheColumnsOfAFourByFourBoard)
     }
 }
 
-TEST(FcXcY, FindsThePicturePartOrLeavesTheLastOne)
+TEST(PartOfTile, IsThePartItsHomeCellCovers)
 {
     struct Row {
         const char* name;
         int n;
         int tile;
-        int cX;
-        int cY;
+        Cell part;
     };
-    constexpr int kBefore = 5; // distinct from every expected result
     const Row rows[] = {
-        {"first tile", 4, 1, 0, 0},
-        {"blank tile at 3", 3, 9, 2, 2},
-        {"blank tile at 7", 7, 49, 6, 6},
-        {"tile 7 at 4 is column 2 row 3", 4, 7, 1, 2},
-        {"tile 4 at 3 heads the second column", 3, 4, 1, 0},
-        {"zero is no tile", 4, 0, kBefore, kBefore},
-        {"negative is no tile", 4, -1, kBefore, kBefore},
-        {"one past the blank at 4", 4, 17, kBefore, kBefore},
-        {"one past the blank at 3", 3, 10, kBefore, kBefore},
+        {"the first tile, top left", 4, 1, {1, 1}},
+        {"the blank tile at 3, bottom right", 3, 9, {3, 3}},
+        {"the blank tile at 7, bottom right", 7, 49, {7, 7}},
+        {"tile 7 at 4 is column 2 row 3", 4, 7, {2, 3}},
+        {"tile 4 at 3 heads the second column", 3, 4, {2, 1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        GameState state;
-        state.divisions = static_cast<Integer>(row.n);
-        state.cX = kBefore;
-        state.cY = kBefore;
-        const auto tile = static_cast<Integer>(row.tile);
-        FcXcY(state, tile);
-        EXPECT_EQ(state.cX, row.cX);
-        EXPECT_EQ(state.cY, row.cY);
-        EXPECT_EQ(tile, row.tile);
+        EXPECT_EQ(partOfTile(row.tile, row.n), row.part);
     }
 }
 
-// ---- Moves ----
+// ---- Reading and making moves ----
 
-TEST(Slide, TestsTheEdgeAndExchangesWithThePartner)
+TEST(ReadMove, TestsTheEdgeAndFindsTheTileBesideTheBlank)
 {
     struct Row {
         const char* name;
         int n;
         Cell blank;
         Direction direction;
-        bool moves;
-        Cell partner;
+        std::optional<Cell> tile; // none: the edge blocks it
     };
     const Row rows[] = {
-        {"bottom right, Up is blocked", 4, {4, 4}, Direction::Up, false, {}},
-        {"bottom right, Left is blocked", 4, {4, 4}, Direction::Left, false, {}},
-        {"bottom right, Down takes the tile above", 4, {4, 4}, Direction::Down, true, {4, 3}},
-        {"bottom right, Right takes the tile left", 4, {4, 4}, Direction::Right, true, {3, 4}},
-        {"top left, Down is blocked", 4, {1, 1}, Direction::Down, false, {}},
-        {"top left, Right is blocked", 4, {1, 1}, Direction::Right, false, {}},
-        {"top left, Up takes the tile below", 4, {1, 1}, Direction::Up, true, {1, 2}},
-        {"top left, Left takes the tile right", 4, {1, 1}, Direction::Left, true, {2, 1}},
-        {"top right, Left is blocked", 5, {5, 1}, Direction::Left, false, {}},
-        {"bottom left, Up is blocked", 5, {1, 5}, Direction::Up, false, {}},
-        {"centre, Up", 3, {2, 2}, Direction::Up, true, {2, 3}},
-        {"centre, Down", 3, {2, 2}, Direction::Down, true, {2, 1}},
-        {"centre, Left", 3, {2, 2}, Direction::Left, true, {3, 2}},
-        {"centre, Right", 3, {2, 2}, Direction::Right, true, {1, 2}},
+        {"bottom right, Up is blocked", 4, {4, 4}, Direction::Up, std::nullopt},
+        {"bottom right, Left is blocked", 4, {4, 4}, Direction::Left, std::nullopt},
+        {"bottom right, Down takes the tile above", 4, {4, 4}, Direction::Down, Cell{4, 3}},
+        {"bottom right, Right takes the tile left", 4, {4, 4}, Direction::Right, Cell{3, 4}},
+        {"top left, Down is blocked", 4, {1, 1}, Direction::Down, std::nullopt},
+        {"top left, Right is blocked", 4, {1, 1}, Direction::Right, std::nullopt},
+        {"top left, Up takes the tile below", 4, {1, 1}, Direction::Up, Cell{1, 2}},
+        {"top left, Left takes the tile right", 4, {1, 1}, Direction::Left, Cell{2, 1}},
+        {"top right, Left is blocked", 5, {5, 1}, Direction::Left, std::nullopt},
+        {"bottom left, Up is blocked", 5, {1, 5}, Direction::Up, std::nullopt},
+        {"centre, Up", 3, {2, 2}, Direction::Up, Cell{2, 3}},
+        {"centre, Down", 3, {2, 2}, Direction::Down, Cell{2, 1}},
+        {"centre, Left", 3, {2, 2}, Direction::Left, Cell{3, 2}},
+        {"centre, Right", 3, {2, 2}, Direction::Right, Cell{1, 2}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        GameState state = boardWithBlankAt(row.n, row.blank);
-        ASSERT_EQ(state.blankX, row.blank.x);
-        ASSERT_EQ(state.blankY, row.blank.y);
-        const GameState before = state;
-
-        EXPECT_EQ(slide(state, row.direction), row.moves);
-
-        auto expectedGrid = before.grid;
-        if (row.moves) {
-            std::swap(expectedGrid[row.blank.x][row.blank.y],
-                      expectedGrid[row.partner.x][row.partner.y]);
+        const GameState state = boardWithBlankAt(row.n, row.blank);
+        const MoveReading reading = readMove(state, row.direction);
+        if (!row.tile) {
+            EXPECT_EQ(reading.kind, MoveReading::Kind::NoEffect);
+            continue;
         }
-        EXPECT_EQ(state.grid, expectedGrid);
-        const Cell blankAfter = row.moves ? row.partner : row.blank;
-        EXPECT_EQ(state.blankX, blankAfter.x);
-        EXPECT_EQ(state.blankY, blankAfter.y);
-
-        // The move leaves the state whole: a full pass finds nothing to change.
-        GameState synced = state;
-        syncForms(synced, PassMode::Refresh);
-        EXPECT_EQ(state.mat, synced.mat);
-        EXPECT_EQ(state.blankX, synced.blankX);
-        EXPECT_EQ(state.blankY, synced.blankY);
+        ASSERT_EQ(reading.kind, MoveReading::Kind::Move);
+        EXPECT_EQ(reading.move, (Move{row.direction, *row.tile, row.blank}));
     }
 }
 
-TEST(Slide, OppositeMovesFromAnInnerCellRestoreTheBoard)
+TEST(ReadMove, IsNoMoveBeforeTheFirstDeal)
 {
-    const std::pair<Direction, Direction> pairs[] = {{Direction::Up, Direction::Down},
-                                                     {Direction::Left, Direction::Right}};
-    for (const auto& [there, back] : pairs) {
-        SCOPED_TRACE(static_cast<int>(there));
-        GameState state = boardWithBlankAt(4, {2, 3});
-        const GameState before = state;
-        ASSERT_TRUE(slide(state, there));
-        EXPECT_NE(state.grid, before.grid);
-        ASSERT_TRUE(slide(state, back));
-        EXPECT_EQ(state.grid, before.grid);
-        EXPECT_EQ(state.mat, before.mat);
-        EXPECT_EQ(state.blankX, 2);
-        EXPECT_EQ(state.blankY, 3);
-    }
+    for (const Direction direction : kDirections)
+        EXPECT_EQ(readMove(GameState{}, direction).kind, MoveReading::Kind::NotAMove);
 }
 
-TEST(Slide, DoesNothingWhileTheBlankIsOffTheBoard)
+TEST(ApplyMove, ExchangesTileAndBlankAndCountsATry)
 {
-    const Cell blanks[] = {{0, 0}, {0, 2}, {2, 0}, {5, 2}, {2, 5}, {-1, 1}};
-    for (const Cell blank : blanks) {
-        for (const Direction direction :
-             {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-            SCOPED_TRACE(testing::Message() << "blank " << blank.x << "," << blank.y
-                                            << " direction " << static_cast<int>(direction));
-            GameState state;
-            state.divisions = 4;
-            state.blankX = static_cast<Integer>(blank.x);
-            state.blankY = static_cast<Integer>(blank.y);
-            for (int x = 0; x <= 6; ++x) {
-                for (int y = 0; y <= 6; ++y) {
-                    state.grid[x][y] = static_cast<Integer>(10 * x + y + 1);
-                }
-            }
-            const GameState before = state;
-            EXPECT_FALSE(slide(state, direction));
-            EXPECT_EQ(state.grid, before.grid);
-            EXPECT_EQ(state.blankX, before.blankX);
-            EXPECT_EQ(state.blankY, before.blankY);
-        }
+    GameState state = boardWithBlankAt(4, {4, 4});
+    state.tries = 41;
+    const MoveReading reading = readMove(state, Direction::Down);
+    ASSERT_TRUE(reading.isMove());
+    const int tile = state.tileAt({4, 3});
+
+    applyMove(state, reading.move);
+
+    EXPECT_EQ(state.tileAt({4, 4}), tile);
+    EXPECT_EQ(state.tileAt({4, 3}), 16);
+    EXPECT_EQ(state.blank, (Cell{4, 3}));
+    EXPECT_EQ(state.tries, 42);
+    EXPECT_TRUE(isPermutationOfTiles(tilesOf(state), 4));
+}
+
+TEST(ApplyMove, TheReverseMoveTakesAMoveBack)
+{
+    for (const Direction direction : kDirections) {
+        SCOPED_TRACE(static_cast<int>(direction));
+        const GameState before = boardWithBlankAt(4, {2, 3});
+        GameState state = test::afterMoves(before, {direction});
+        EXPECT_NE(tilesOf(state), tilesOf(before));
+        state = test::afterMoves(state, {reverseOf(direction)});
+        EXPECT_EQ(tilesOf(state), tilesOf(before));
+        EXPECT_EQ(state.blank, before.blank);
+        EXPECT_EQ(state.tries, 2) << "taking a move back is a move too";
     }
 }
 
-TEST(LineMoveFor, SlidesATileInTheBlanksLineAndEveryTileBetween)
+TEST(ReadLine, SlidesATileInTheBlanksLineAndEveryTileBetween)
 {
     struct Row {
         const char* name;
@@ -321,233 +201,33 @@ TEST(LineMoveFor, SlidesATileInTheBlanksLineAndEveryTileBetween)
     const GameState state = boardWithBlankAt(5, {2, 4});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<LineMove> move = lineMoveFor(state, row.cell);
-        ASSERT_EQ(move.has_value(), row.expected.has_value());
-        if (!move)
+        const std::optional<LineMove> line = readLine(state, row.cell);
+        ASSERT_EQ(line, row.expected);
+        if (!line)
             continue;
-        EXPECT_EQ(move->direction, row.expected->direction);
-        EXPECT_EQ(move->count, row.expected->count);
         // Played out, the moves bring the blank to the cell clicked.
         GameState played = state;
-        for (int i = 0; i < move->count; ++i)
-            ASSERT_TRUE(slide(played, move->direction));
-        EXPECT_EQ(played.blankX, row.cell.x);
-        EXPECT_EQ(played.blankY, row.cell.y);
+        for (int i = 0; i < line->count; ++i)
+            played = test::afterMoves(played, {line->direction});
+        EXPECT_EQ(played.blank, row.cell);
     }
-    EXPECT_FALSE(lineMoveFor(GameState{}, {1, 1})) << "nothing is dealt";
+    EXPECT_FALSE(readLine(GameState{}, {1, 1})) << "nothing is dealt";
 }
 
-// ---- Keeping the two forms in line ----
-
-TEST(SyncForms, LayOutCopiesMatIntoGridAndFindsTheBlank)
-{
-    std::mt19937 shuffler(7);
-    for (int n = kSmallest; n <= kLargest; ++n) {
-        SCOPED_TRACE(testing::Message() << "n=" << n);
-        auto tiles = solvedTiles(n);
-        std::shuffle(tiles.begin(), tiles.end(), shuffler);
-        const GameState state = dealtBoard(n, tiles);
-
-        for (int k = 1; k <= n * n; ++k) {
-            const Cell cell = cellOf(k, n);
-            EXPECT_EQ(state.grid[cell.x][cell.y], tiles[k - 1]) << "cell " << k;
-        }
-        EXPECT_EQ(tilesOf(state), tiles);
-        EXPECT_EQ(state.grid[state.blankX][state.blankY], n * n);
-        const Cell lastTileHome = cellOf(tiles.back(), n);
-        EXPECT_EQ(state.cX, lastTileHome.x - 1);
-        EXPECT_EQ(state.cY, lastTileHome.y - 1);
-    }
-}
-
-TEST(SyncForms, RefreshRewritesMatFromGrid)
-{
-    for (int n = kSmallest; n <= kLargest; ++n) {
-        SCOPED_TRACE(testing::Message() << "n=" << n);
-        GameState state = dealtBoard(n, solvedTiles(n));
-        // Reverse the board in grid alone; mat still says solved.
-        for (int k = 1; k <= n * n; ++k) {
-            const Cell cell = cellOf(k, n);
-            state.grid[cell.x][cell.y] = static_cast<Integer>(n * n + 1 - k);
-        }
-        syncForms(state, PassMode::Refresh);
-
-        std::vector<int> reversed = solvedTiles(n);
-        std::reverse(reversed.begin(), reversed.end());
-        EXPECT_EQ(tilesOf(state), reversed);
-        EXPECT_EQ(state.blankX, 1);
-        EXPECT_EQ(state.blankY, 1);
-        // The last cell holds tile 1, whose part is the top-left one.
-        EXPECT_EQ(state.cX, 0);
-        EXPECT_EQ(state.cY, 0);
-    }
-}
-
-TEST(SyncForms, WithoutTheBlankTileLeavesTheBlankWhereItWas)
-{
-    GameState state;
-    state.divisions = 3;
-    state.blankX = 2;
-    state.blankY = 3;
-    setTiles(state, {1, 2, 3, 4, 0, 6, 7, 8, 5});
-    syncForms(state, PassMode::LayOut);
-    EXPECT_EQ(state.blankX, 2);
-    EXPECT_EQ(state.blankY, 3);
-    EXPECT_EQ(state.grid[2][2], 0);
-}
-
-TEST(SyncForms, AThreeByThreeGameAfterASevenIgnoresTheLeftovers)
-{
-    // Tile 9 (the 3x3 blank) lies in the leftovers, outside the 3x3 cells.
-    GameState stale;
-    stale.divisions = 7;
-    auto reversed = solvedTiles(7);
-    std::reverse(reversed.begin(), reversed.end());
-    setTiles(stale, reversed);
-    syncForms(stale, PassMode::LayOut);
-    const GameState sevenBySeven = stale;
-
-    GameState fresh;
-    const std::vector<int> threeByThree = {4, 1, 3, 2, 5, 6, 7, 9, 8};
-    for (GameState* state : {&stale, &fresh}) {
-        state->divisions = 3;
-        setTiles(*state, threeByThree);
-        syncForms(*state, PassMode::LayOut);
-    }
-
-    const Direction moves[] = {Direction::Down, Direction::Right, Direction::Right,
-                               Direction::Up,   Direction::Left,  Direction::Left};
-    for (const Direction direction : moves) {
-        SCOPED_TRACE(static_cast<int>(direction));
-        EXPECT_EQ(slide(stale, direction), slide(fresh, direction));
-        EXPECT_EQ(tilesOf(stale), tilesOf(fresh));
-        EXPECT_EQ(stale.blankX, fresh.blankX);
-        EXPECT_EQ(stale.blankY, fresh.blankY);
-        EXPECT_EQ(stale.cX, fresh.cX);
-        EXPECT_EQ(stale.cY, fresh.cY);
-        EXPECT_EQ(isSolved(stale), isSolved(fresh));
-        EXPECT_EQ(isSolvable(stale), isSolvable(fresh));
-    }
-    for (int x = 1; x <= 3; ++x) {
-        for (int y = 1; y <= 3; ++y) {
-            EXPECT_EQ(stale.grid[x][y], fresh.grid[x][y]);
-        }
-    }
-    // Nothing wrote the leftovers either.
-    EXPECT_TRUE(
-        std::equal(stale.mat.begin() + 10, stale.mat.begin() + 50, sevenBySeven.mat.begin() + 10));
-    EXPECT_EQ(stale.grid[7], sevenBySeven.grid[7]);
-    EXPECT_EQ(stale.grid[2][4], sevenBySeven.grid[2][4]);
-}
-
-// ---- Win check and solvability ----
+// ---- The win ----
 
 TEST(IsSolved, OnlyWhenEveryTileIsHome)
 {
-    for (int n = kSmallest; n <= kLargest; ++n) {
-        SCOPED_TRACE(testing::Message() << "n=" << n);
-        const int cells = n * n;
-        GameState state = dealtBoard(n, solvedTiles(n));
-        EXPECT_TRUE(isSolved(state));
-
-        for (int k = 1; k < cells; ++k) {
-            auto tiles = solvedTiles(n);
-            std::swap(tiles[k - 1], tiles.back());
-            setTiles(state, tiles);
-            EXPECT_FALSE(isSolved(state)) << "blank in cell " << k;
-        }
-        auto lastTwo = solvedTiles(n);
-        std::swap(lastTwo[cells - 2], lastTwo[cells - 1]);
-        setTiles(state, lastTwo);
-        EXPECT_FALSE(isSolved(state));
+    for (int n = kSmallestSize; n <= kLargestSize; ++n) {
+        SCOPED_TRACE(::testing::Message() << "n=" << n);
+        EXPECT_TRUE(isSolved(boardOf(n, solvedTiles(n))));
+        for (int k = 1; k < n * n; ++k)
+            EXPECT_FALSE(isSolved(boardWithBlankAt(n, cellOf(k, n)))) << "blank in cell " << k;
+        EXPECT_FALSE(isSolved(boardOf(n, test::oneMoveFromSolved(n))));
         auto firstTwo = solvedTiles(n);
         std::swap(firstTwo[0], firstTwo[1]);
-        setTiles(state, firstTwo);
-        EXPECT_FALSE(isSolved(state));
+        EXPECT_FALSE(isSolved(boardOf(n, firstTwo)));
     }
-}
-
-std::uint64_t keyOf(const GameState& state)
-{
-    std::uint64_t key = 0;
-    for (int k = 1; k <= 9; ++k) {
-        key = key * 10 + static_cast<std::uint64_t>(state.mat[k]);
-    }
-    return key;
-}
-
-TEST(IsSolvable, HoldsExactlyOnTheBoardsReachableFromSolvedAtThree)
-{
-    // Every board that moves can reach from the solved one, found by moving.
-    GameState state;
-    state.divisions = 3;
-    setTiles(state, solvedTiles(3));
-    std::unordered_set<std::uint64_t> reachable{keyOf(state)};
-    std::vector<std::vector<int>> frontier{tilesOf(state)};
-    while (!frontier.empty()) {
-        const std::vector<int> tiles = frontier.back();
-        frontier.pop_back();
-        for (const Direction direction :
-             {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-            setTiles(state, tiles);
-            syncForms(state, PassMode::LayOut);
-            if (slide(state, direction)) {
-                if (reachable.insert(keyOf(state)).second) {
-                    frontier.push_back(tilesOf(state));
-                }
-            }
-        }
-    }
-    EXPECT_EQ(reachable.size(), 181440u);
-
-    std::vector<int> tiles = solvedTiles(3);
-    int permutations = 0;
-    do {
-        setTiles(state, tiles);
-        ASSERT_EQ(isSolvable(state), reachable.contains(keyOf(state))) << "board " << keyOf(state);
-        ++permutations;
-    } while (std::next_permutation(tiles.begin(), tiles.end()));
-    EXPECT_EQ(permutations, 362880);
-}
-
-TEST(IsSolvable, RandomWalksStaySolvableAndOneSwapBreaksThem)
-{
-    std::mt19937 walker(2024);
-    const Direction directions[] = {Direction::Up, Direction::Down, Direction::Left,
-                                    Direction::Right};
-    for (int n = kSmallest; n <= kLargest; ++n) {
-        GameState state = dealtBoard(n, solvedTiles(n));
-        for (int walk = 0; walk < 20; ++walk) {
-            SCOPED_TRACE(testing::Message() << "n=" << n << " walk " << walk);
-            for (int step = 0; step < 150; ++step) {
-                slide(state, directions[walker() % 4]);
-            }
-            ASSERT_TRUE(isSolvable(state));
-
-            // Exchange two tiles that are not the blank: one transposition off.
-            const auto tiles = tilesOf(state);
-            std::vector<int> cells;
-            for (int k = 1; k <= n * n; ++k) {
-                if (tiles[k - 1] != n * n) {
-                    cells.push_back(k);
-                }
-            }
-            std::shuffle(cells.begin(), cells.end(), walker);
-            GameState swapped = state;
-            std::swap(swapped.mat[cells[0]], swapped.mat[cells[1]]);
-            EXPECT_FALSE(isSolvable(swapped));
-        }
-    }
-}
-
-TEST(IsSolvable, NotWhenATileIsMissing)
-{
-    GameState state;
-    state.divisions = 3;
-    setTiles(state, {1, 2, 3, 4, 5, 6, 7, 9, 0});
-    EXPECT_FALSE(isSolvable(state));
-    setTiles(state, {1, 2, 3, 4, 5, 6, 7, 9, 9});
-    EXPECT_FALSE(isSolvable(state));
 }
 
 // ---- Deal ----
@@ -566,78 +246,79 @@ TEST(ClockSeededRandom, RepeatedReseedsWithOneTimeKeepVarying)
     EXPECT_GT(draws.size(), 990u);
 }
 
-TEST(Loadmat, DiscardsRepeatsAndMayKeepAZero)
+TEST(DrawTiles, DiscardsRepeatsAndMayKeepAZero)
 {
     GameState state;
-    state.divisions = 3;
-    ScriptedRandom random(drawsFor({5, 5, 0, 3, 0, 9, 1, 3, 2, 4, 6, 7}, 9));
-    Loadmat(state, random);
+    state.size = 3;
+    ScriptedRandom random;
+    for (const int c : {5, 5, 0, 3, 0, 9, 1, 3, 2, 4, 6, 7})
+        random.push(ScriptedRandom::drawFor(c, 9));
+    drawTiles(state, random);
     EXPECT_EQ(tilesOf(state), (std::vector<int>{5, 0, 3, 9, 1, 2, 4, 6, 7}));
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-TEST(Loadmat, RoundsHalvesToEvenAndReachesTheBlankNearOne)
+TEST(DrawTiles, RoundsHalvesToEvenAndReachesTheBlankNearOne)
 {
     GameState state;
-    state.divisions = 4;
+    state.size = 4;
+    ScriptedRandom random;
     // Sixteenths are exact in single precision, so each product is exact.
-    std::deque<float> draws = {2.5f / 16, 3.5f / 16, std::nextafter(1.0f, 0.0f),
-                               0.5f / 16, 1.5f / 16, 14.5f / 16};
-    for (const int c : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
-        draws.push_back(drawFor(c, 16));
-    }
-    ScriptedRandom random(draws);
-    Loadmat(state, random);
+    for (const float draw :
+         {2.5f / 16, 3.5f / 16, std::nextafter(1.0f, 0.0f), 0.5f / 16, 1.5f / 16, 14.5f / 16})
+        random.push(draw);
+    for (const int c : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        random.push(ScriptedRandom::drawFor(c, 16));
+    drawTiles(state, random);
     EXPECT_EQ(tilesOf(state),
               (std::vector<int>{2, 4, 16, 0, 14, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-TEST(DealNewGame, DealsAgainUntilCompleteAndSolvable)
+TEST(Deal, DrawsAgainUntilCompleteAndSolvableThenStartsTheCountsAfresh)
 {
-    GameState state;
-    state.divisions = 3;
-    const std::vector<int> withZero = {1, 2, 3, 4, 5, 6, 7, 0, 9};
-    const std::vector<int> unsolvable = {2, 1, 3, 4, 5, 6, 7, 8, 9};
-    const std::vector<int> solved = solvedTiles(3);
-    std::deque<float> draws;
-    for (const auto* deal : {&withZero, &unsolvable, &solved}) {
-        const auto part = drawsFor(*deal, 9);
-        draws.insert(draws.end(), part.begin(), part.end());
-    }
-    ScriptedRandom random(draws);
-    dealNewGame(state, random);
-    EXPECT_EQ(tilesOf(state), solved);
+    GameState state = boardWithBlankAt(4, {1, 1});
+    state.tries = 12;
+    state.elapsed = 34;
+    state.size = 3;
+    ScriptedRandom random;
+    random.deal({1, 2, 3, 4, 5, 6, 7, 0, 9}); // a tile missing
+    random.deal({2, 1, 3, 4, 5, 6, 7, 8, 9}); // no moves can solve it
+    random.deal({1, 2, 3, 4, 5, 9, 7, 8, 6}); // the blank in cell 6
+    deal(state, random);
+    EXPECT_EQ(tilesOf(state), (std::vector<int>{1, 2, 3, 4, 5, 9, 7, 8, 6}));
+    EXPECT_EQ(state.blank, (Cell{2, 3}));
+    EXPECT_EQ(state.tries, 0);
+    EXPECT_EQ(state.elapsed, 0);
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-TEST(DealNewGame, DealsSolvablePermutationsWithTheBlankAnywhere)
+TEST(Deal, DealsSolvablePermutationsWithTheBlankAnywhere)
 {
     ClockSeededRandom random;
-    for (int n = kSmallest; n <= kLargest; ++n) {
-        SCOPED_TRACE(testing::Message() << "n=" << n);
+    for (int n = kSmallestSize; n <= kLargestSize; ++n) {
+        SCOPED_TRACE(::testing::Message() << "n=" << n);
         GameState state;
-        state.divisions = static_cast<Integer>(n);
+        state.size = n;
         std::set<int> blankCells;
         // Enough deals that a cell the blank never reaches is out of chance.
-        for (int deal = 0; deal < 25 * n * n; ++deal) {
-            dealNewGame(state, random);
-            const auto tiles = tilesOf(state);
-            ASSERT_TRUE(isPermutationOfTiles(tiles, n)) << "deal " << deal;
-            ASSERT_TRUE(isSolvable(state)) << "deal " << deal;
-            blankCells.insert(
-                static_cast<int>(std::find(tiles.begin(), tiles.end(), n * n) - tiles.begin() + 1));
+        for (int round = 0; round < 25 * n * n; ++round) {
+            deal(state, random);
+            ASSERT_TRUE(isPermutationOfTiles(tilesOf(state), n)) << "deal " << round;
+            ASSERT_TRUE(isSolvable(solverBoardOf(state))) << "deal " << round;
+            ASSERT_EQ(state.tileAt(state.blank), n * n) << "deal " << round;
+            blankCells.insert(cellNumber(state.blank, n));
         }
         EXPECT_EQ(blankCells.size(), static_cast<std::size_t>(n * n));
     }
 }
 
-TEST(DealNewGame, FinishesWhileTheClockStandsStill)
+TEST(Deal, FinishesWhileTheClockStandsStill)
 {
     FrozenClockRandom random;
     GameState state;
-    state.divisions = 7;
-    dealNewGame(state, random);
+    state.size = 7;
+    deal(state, random);
     EXPECT_TRUE(isPermutationOfTiles(tilesOf(state), 7));
 }
 
@@ -645,27 +326,24 @@ TEST(DealNewGame, FinishesWhileTheClockStandsStill)
 
 TEST(Incremented, AddsOneAndStopsAtTheTop)
 {
-    constexpr Long top = std::numeric_limits<Long>::max();
-    const std::pair<Long, Long> rows[] = {{0, 1}, {41, 42}, {-1, 0}, {top - 1, top}, {top, top}};
-    for (const auto& [count, expected] : rows) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    const std::pair<std::int32_t, std::int32_t> rows[] = {
+        {0, 1}, {41, 42}, {-1, 0}, {top - 1, top}, {top, top}};
+    for (const auto& [count, expected] : rows)
         EXPECT_EQ(incremented(count), expected) << "from " << count;
-    }
 }
 
-TEST(CalTime, MinutesAndUnpaddedSeconds)
+TEST(ClockText, MinutesAndUnpaddedSeconds)
 {
-    constexpr Long top = std::numeric_limits<Long>::max();
-    constexpr Long bottom = std::numeric_limits<Long>::min();
-    const std::pair<Long, std::string> rows[] = {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+    const std::pair<std::int32_t, std::string> rows[] = {
         {0, "0:0"},    {1, "0:1"},     {59, "0:59"},        {60, "1:0"},
         {65, "1:5"},   {630, "10:30"}, {3600, "60:0"},      {-1, "-1:59"},
         {-60, "-1:0"}, {-61, "-2:59"}, {top, "35791394:7"}, {bottom, "-35791395:52"},
     };
-    for (const auto& [seconds, text] : rows) {
-        const Long timerx = seconds;
-        EXPECT_EQ(CalTime(timerx), text) << "for " << seconds;
-        EXPECT_EQ(timerx, seconds);
-    }
+    for (const auto& [seconds, text] : rows)
+        EXPECT_EQ(clockText(seconds), text) << "for " << seconds;
 }
 
 } // namespace

@@ -6,10 +6,11 @@
 #include <QTemporaryDir>
 
 #include "render/board_geometry.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "ui/picture_box.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
@@ -20,8 +21,7 @@ TEST_F(WindowTest, AtTwiceTheDensityTheBoardHoldsTheDensePicturesPixels)
     EXPECT_EQ(control<QWidget>("s")->geometry(), QRect(276, 0, 267, 267));
 
     start(oneMoveFromSolved(4));
-    const QImage board =
-        control<PictureBox>("s")->surface().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage board = boardImage();
     ASSERT_EQ(board.size(), QSize(534, 534));
     const QImage dense =
         QImage(QStringLiteral(":/source@2x.jpg")).convertToFormat(QImage::Format_RGB32);

@@ -12,6 +12,7 @@
 #include "engine/game_state.h"
 #include "render/painting_pass.h"
 #include "render/twips.h"
+#include "tests/support/game_boards.h"
 
 using namespace tessarine;
 
@@ -29,7 +30,7 @@ QImage distinctSource(int size)
     QImage image(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, 64 + (x / 256) * 2 + (y / 256)));
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 64 + (x / 256) * 3 + (y / 256)));
     return image;
 }
 
@@ -47,22 +48,10 @@ QPixmap filler()
     return QPixmap::fromImage(image);
 }
 
-// A dealt board of size n holding the tiles in the given cell order.
-GameState board(int n, const std::vector<int>& tiles)
-{
-    GameState state;
-    state.divisions = static_cast<Integer>(n);
-    for (int k = 1; k <= n * n; ++k)
-        state.mat[k] = static_cast<Integer>(tiles[k - 1]);
-    syncForms(state, PassMode::LayOut);
-    return state;
-}
-
 // Every tile one cell further on in cell order: no tile at home.
 std::vector<int> rotated(int n)
 {
-    std::vector<int> tiles(n * n);
-    std::iota(tiles.begin(), tiles.end(), 1);
+    std::vector<int> tiles = tessarine::test::solvedTiles(n);
     std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
     return tiles;
 }
@@ -101,10 +90,10 @@ int sourcePixel(int d, const Span& part, int scale)
 int wrongPixels(const QImage& shown, const GameState& state, int k, const QImage& source,
                 int scale = 1)
 {
-    const int n = state.divisions;
+    const int n = state.size;
     const Cell cell = cellOf(k, n);
-    const Cell home = cellOf(state.mat[k], n);
-    const bool blank = state.mat[k] == n * n;
+    const Cell home = partOfTile(state.tileIn(k), n);
+    const bool blank = state.tileIn(k) == n * n;
     const Span columns = cellSpan(cell.x - 1, n);
     const Span rows = cellSpan(cell.y - 1, n);
     int wrong = 0;
@@ -120,20 +109,33 @@ int wrongPixels(const QImage& shown, const GameState& state, int k, const QImage
     return wrong;
 }
 
-// Every part of the source a flat colour of its own.
-QImage flatParts(int n)
+// Every part of the source a flat colour of its own: a pixel of a
+// neighbouring part shows as a wrong colour.
+QImage flatParts(int n, int scale)
 {
-    QImage image(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
+    QImage image(kBoardPixels * scale, kBoardPixels * scale, QImage::Format_RGB32);
     for (int k = 1; k <= n * n; ++k) {
         const Cell part = cellOf(k, n);
         const Span columns = cellSpan(part.x - 1, n);
         const Span rows = cellSpan(part.y - 1, n);
-        for (int y = rows.begin; y < rows.end; ++y)
-            for (int x = columns.begin; x < columns.end; ++x)
+        for (int y = scale * rows.begin; y < scale * rows.end; ++y)
+            for (int x = scale * columns.begin; x < scale * columns.end; ++x)
                 image.setPixel(x, y, qRgb(40 * part.x, 40 * part.y, 200));
     }
     return image;
 }
+
+enum class Source { EveryPixelDistinct, FlatParts };
+
+struct PaintCase {
+    Source source;
+    int scale; // device pixels to a logical one
+    friend void PrintTo(const PaintCase& row, std::ostream* os)
+    {
+        *os << (row.source == Source::FlatParts ? "flat parts" : "distinct pixels") << " at "
+            << row.scale << "x";
+    }
+};
 
 } // namespace
 
@@ -153,47 +155,39 @@ TEST(CellEdges, TileTheBoardWithoutGapOrOverlapAtEverySize)
     EXPECT_EQ(cellEdge(2, 4, 4000), 133);
 }
 
-TEST(PaintBoard, EveryCellShowsItsTilesPartAndTheBlankIsGreyAllOver)
+class PaintBoard : public ::testing::TestWithParam<PaintCase> {};
+
+// At every size no tile is at home; where rounding makes a cell a pixel wider
+// than its part, the part's own last column or row shows again, never a
+// pixel of its neighbour.
+TEST_P(PaintBoard, EveryCellShowsItsTilesPartAndTheBlankIsGreyAllOver)
 {
-    const QImage source = distinctSource(kBoardPixels);
+    const int scale = GetParam().scale;
     for (int n = 3; n <= 7; ++n) {
         SCOPED_TRACE(n);
-        const GameState state = board(n, rotated(n));
-        const QImage shown = paint(state, pixmapAt(source, 1.0));
+        const QImage source = GetParam().source == Source::FlatParts
+                                  ? flatParts(n, scale)
+                                  : distinctSource(scale * kBoardPixels);
+        const GameState state = tessarine::test::boardOf(n, rotated(n));
+        const QImage shown = paint(state, pixmapAt(source, scale), scale);
         for (int k = 1; k <= n * n; ++k)
-            EXPECT_EQ(wrongPixels(shown, state, k, source), 0) << "cell " << k;
+            EXPECT_EQ(wrongPixels(shown, state, k, source, scale), 0) << "cell " << k;
     }
 }
 
-TEST(PaintBoard, ATileShowsOnlyItsOwnColourWhereItsCellIsLargerThanItsPart)
-{
-    for (int n = 3; n <= 7; ++n) {
-        SCOPED_TRACE(n);
-        const QImage source = flatParts(n);
-        const GameState state = board(n, rotated(n));
-        const QImage shown = paint(state, pixmapAt(source, 1.0));
-        for (int k = 1; k <= n * n; ++k) {
-            const Cell cell = cellOf(k, n);
-            const Cell home = cellOf(state.mat[k], n);
-            const QRgb colour = state.mat[k] == n * n ? kGrey
-                                                      : source.pixel(cellSpan(home.x - 1, n).begin,
-                                                                     cellSpan(home.y - 1, n).begin);
-            int other = 0;
-            for (int y = cellSpan(cell.y - 1, n).begin; y < cellSpan(cell.y - 1, n).end; ++y)
-                for (int x = cellSpan(cell.x - 1, n).begin; x < cellSpan(cell.x - 1, n).end; ++x)
-                    other += shown.pixel(x, y) != colour;
-            EXPECT_EQ(other, 0) << "cell " << k << " holds tile " << state.mat[k];
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EverySourceAndDensity, PaintBoard,
+                         ::testing::Values(PaintCase{Source::EveryPixelDistinct, 1},
+                                           PaintCase{Source::FlatParts, 1},
+                                           PaintCase{Source::EveryPixelDistinct, 2},
+                                           PaintCase{Source::FlatParts, 2}));
 
-TEST(PaintBoard, TileSevenAtFourDivisionsShowsThePartFrom1000And2000Twips)
+TEST(PaintingPass, TileSevenAtFourDivisionsShowsThePartFrom1000And2000Twips)
 {
     const QImage source = distinctSource(kBoardPixels);
     std::vector<int> tiles(16);
     std::iota(tiles.begin(), tiles.end(), 1);
     std::swap(tiles[0], tiles[6]);
-    const QImage shown = paint(board(4, tiles), pixmapAt(source, 1.0));
+    const QImage shown = paint(tessarine::test::boardOf(4, tiles), pixmapAt(source, 1.0));
     const int left = twipsToPixels(1000);
     const int top = twipsToPixels(2000);
     EXPECT_EQ(shown.pixel(0, 0), source.pixel(left, top));
@@ -202,23 +196,13 @@ TEST(PaintBoard, TileSevenAtFourDivisionsShowsThePartFrom1000And2000Twips)
     EXPECT_EQ(shown.pixel(66, 66), source.pixel(left + 65, top + 66));
 }
 
-TEST(PaintBoard, SolvedBoardNeverShowsTheBottomRightPart)
+TEST(PaintingPass, SolvedBoardNeverShowsTheBottomRightPart)
 {
     const QImage source = distinctSource(kBoardPixels);
     std::vector<int> tiles(25);
     std::iota(tiles.begin(), tiles.end(), 1);
-    const QImage shown = paint(board(5, tiles), pixmapAt(source, 1.0));
+    const QImage shown = paint(tessarine::test::boardOf(5, tiles), pixmapAt(source, 1.0));
     EXPECT_EQ(shown.pixel(266, 266), kGrey);
     EXPECT_EQ(shown.pixel(0, 0), source.pixel(0, 0));
     EXPECT_EQ(shown.pixel(200, 100), source.pixel(200, 100));
-}
-
-TEST(PaintBoard, CopiesDevicePixelsOnAHighDensitySurface)
-{
-    const QImage source = distinctSource(2 * kBoardPixels);
-    const int n = 4;
-    const GameState state = board(n, rotated(n));
-    const QImage shown = paint(state, pixmapAt(source, 2.0), 2.0);
-    for (int k = 1; k <= n * n; ++k)
-        EXPECT_EQ(wrongPixels(shown, state, k, source, 2), 0) << "cell " << k;
 }

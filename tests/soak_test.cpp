@@ -15,10 +15,10 @@
 #include <random>
 
 #include "engine/cell_order.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
@@ -66,8 +66,11 @@ protected:
         services.random = std::move(random);
         services.messageBox = std::move(messages);
         services.fileChooser = std::move(files);
+        auto time = std::make_unique<SteppedTimeSource>();
+        time_ = time.get();
+        services.time = std::move(time);
         services.endProgram = [] {};
-        window_ = std::make_unique<frmpuzzle>(std::move(services));
+        window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         writePictures();
@@ -100,8 +103,8 @@ protected:
     {
         return window_->findChild<Control*>(QString::fromLatin1(name));
     }
-    const GameState& state() const { return window_->gameState(); }
-    bool clockRunning() const { return control<QTimer>("Timer1")->isActive(); }
+    const GameState& state() const { return window_->session().state(); }
+    bool running() const { return window_->session().isRunning(); }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice_); }
 
     // A click the player can make: on a control that is on view and live.
@@ -158,8 +161,7 @@ protected:
             clickIfLive("Command2");
             return false;
         }
-        if (clockRunning())
-            window_->Timer1_Timer();
+        time_->advance(pick(1500));
         return false;
     }
 
@@ -168,41 +170,39 @@ protected:
     {
         SCOPED_TRACE(::testing::Message() << "seed " << seed_ << ", event " << event);
         const GameState& now = state();
-        const bool dealt = now.blankX != 0;
+        const bool dealt = now.dealt();
         if (newGame) {
-            ASSERT_EQ(now.triesMade, 0);
+            ASSERT_EQ(now.tries, 0);
             ASSERT_EQ(now.elapsed, 0);
             won = false;
         } else if (dealt) {
             // A move that moved a tile counts one; nothing else counts.
-            const bool moved = now.mat != before.mat;
+            const bool moved = now.tiles != before.tiles;
             ASSERT_TRUE(!moved || moveAsked) << "the board changed without a move";
-            ASSERT_EQ(now.triesMade, before.triesMade + (moved ? 1 : 0));
+            ASSERT_EQ(now.tries, before.tries + (moved ? 1 : 0));
+            ASSERT_TRUE(now.elapsed == before.elapsed || running() || before.elapsed == 0);
             if (moved && isSolved(now))
                 won = true;
         }
         if (dealt) {
-            const int n = now.divisions;
+            const int n = now.size;
             ASSERT_GE(n, 3);
             ASSERT_LE(n, 7);
             std::vector<bool> seen(std::size_t(n * n) + 1, false);
             for (int k = 1; k <= n * n; ++k) {
-                const int tile = now.mat[k];
+                const int tile = now.tileIn(k);
                 ASSERT_TRUE(tile >= 1 && tile <= n * n && !seen[tile]) << "cell " << k;
                 seen[tile] = true;
-                const Cell cell = cellOf(k, n);
-                ASSERT_EQ(now.grid[cell.x][cell.y], tile) << "cell " << k;
             }
-            ASSERT_EQ(now.grid[now.blankX][now.blankY], n * n);
+            ASSERT_EQ(now.tileAt(now.blank), n * n);
         } else {
-            ASSERT_EQ(now.triesMade, 0);
+            ASSERT_EQ(now.tries, 0);
         }
-        const bool clock = clockRunning();
-        ASSERT_EQ(clock, control<QGroupBox>("Frame1")->isEnabled())
-            << "the clock and the arrow pad go together";
-        if (clock) {
-            ASSERT_TRUE(dealt) << "the clock runs only in a game";
-            ASSERT_FALSE(won) << "a won game's clock stands still";
+        ASSERT_EQ(running(), control<QGroupBox>("Frame1")->isEnabled())
+            << "the game runs exactly while the arrow pad does";
+        if (running()) {
+            ASSERT_TRUE(dealt) << "a game runs only once dealt";
+            ASSERT_FALSE(won) << "a won game stands still";
             ASSERT_EQ(control<QPushButton>("Command3")->text(), "&Pause");
         }
     }
@@ -213,7 +213,8 @@ protected:
     ScriptedFileChooser* files_ = nullptr;
     ScriptedMessageBox* messages_ = nullptr;
     SeededRandom* random_ = nullptr;
-    std::unique_ptr<frmpuzzle> window_;
+    SteppedTimeSource* time_ = nullptr;
+    std::unique_ptr<GameWindow> window_;
     QTemporaryDir folder_;
     std::vector<QString> pictures_;
 };

@@ -3,29 +3,18 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include <QComboBox>
+
 #include "render/board_geometry.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
-// The tiles, in cell order, of a solved board after these moves.
-std::vector<int> afterMoves(int n, const std::vector<Direction>& moves)
-{
-    GameState state;
-    state.divisions = static_cast<Integer>(n);
-    for (int k = 1; k <= n * n; ++k)
-        state.mat[k] = static_cast<Integer>(k);
-    syncForms(state, PassMode::LayOut);
-    for (const Direction move : moves)
-        EXPECT_TRUE(slide(state, move));
-    return {state.mat.begin() + 1, state.mat.begin() + 1 + n * n};
-}
-
 // Eighteen moves from home on a 3 x 3 board: a walk that never turns back.
-const std::vector<Direction> kWalk = {
+const std::initializer_list<Direction> kWalk = {
     Direction::Down, Direction::Right, Direction::Up,   Direction::Right, Direction::Down,
     Direction::Down, Direction::Left,  Direction::Left, Direction::Up,    Direction::Right,
     Direction::Up,   Direction::Left,  Direction::Down, Direction::Down,  Direction::Right,
@@ -49,23 +38,27 @@ protected:
         return window_->findChild<QMenu*>("boardMenu");
     }
     QAction* action(const char* name) { return window_->findChild<QAction*>(name); }
+    // Time goes on, and the events of the solver's thread arrive, until
+    // done says so.
+    bool waitUntil(const std::function<bool()>& done, int stepMs = 100)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                wait(stepMs);
+                return done();
+            },
+            30000);
+    }
     // Opens the menu, waits until the solver is ready, and chooses.
     void choose(const char* name)
     {
         QMenu* menu = openMenu();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return action(name)->isEnabled(); }, 30000))
+        ASSERT_TRUE(waitUntil([&] { return action(name)->isEnabled(); }))
             << action(name)->text().toStdString();
         action(name)->trigger();
         menu->close();
     }
-    QImage shown() const
-    {
-        return control<QWidget>("s")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    QImage atRest() const
-    {
-        return control<PictureBox>("s")->surface().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    std::vector<int> solvedAfterWalk() const { return tilesOf(afterMoves(3, kWalk)); }
 };
 
 TEST_F(SolverPlay, HintAndSolveAreOfferedOnlyWhileTheGameRuns)
@@ -79,11 +72,11 @@ TEST_F(SolverPlay, HintAndSolveAreOfferedOnlyWhileTheGameRuns)
     EXPECT_FALSE(action("hint")->isEnabled());
     click("Command3");
     QMenu* menu = openMenu();
-    // At 4 x 4 the solver first builds its tables, and the menu says so.
-    if (!action("hint")->isEnabled()) {
-        EXPECT_TRUE(action("hint")->text().contains("getting ready"));
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return action("hint")->isEnabled(); }, 30000));
+    // At 4 x 4 the solver first builds its tables, and the open menu says so
+    // until they are built.
+    EXPECT_FALSE(action("hint")->isEnabled());
+    EXPECT_EQ(action("hint")->text(), "Hint (getting ready\u2026)");
+    EXPECT_TRUE(waitUntil([&] { return action("hint")->isEnabled(); }));
     EXPECT_EQ(action("hint")->text(), "Hint");
     EXPECT_EQ(action("solve")->text(), "Solve");
     menu->close();
@@ -93,31 +86,35 @@ TEST_F(SolverPlay, HintOutlinesTheTileThatStartsAShortestWayForASecond)
 {
     start(oneMoveFromSolved(4)); // the tile below the blank moving up wins
     const QRect tile = cellRect({4, 4}, 4, {4000, 4000});
+    const QImage plain = boardImage();
     choose("hint");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != atRest(); }, 30000));
-    const QImage outlined = shown();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    const QImage outlined = boardImage();
     int changedInTile = 0;
     int changedElsewhere = 0;
     for (int y = 0; y < outlined.height(); ++y)
         for (int x = 0; x < outlined.width(); ++x)
-            if (outlined.pixel(x, y) != atRest().pixel(x, y))
+            if (outlined.pixel(x, y) != plain.pixel(x, y))
                 ++(tile.contains(x, y) ? changedInTile : changedElsewhere);
     EXPECT_GT(changedInTile, 100);
     EXPECT_EQ(changedElsewhere, 0);
-    EXPECT_EQ(state().triesMade, 0) << "a hint moves nothing";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == atRest(); }, 3000)) << "it fades";
+    EXPECT_EQ(state().tries, 0) << "a hint moves nothing";
+    wait(1100);
+    EXPECT_EQ(boardImage(), outlined);
+    wait(100);
+    EXPECT_EQ(boardImage(), plain) << "it shows for 1.2 seconds";
 }
 
 TEST_F(SolverPlay, SolvePlaysAShortestWayHomeCountingEveryMove)
 {
     pickSize(3);
-    start(afterMoves(3, kWalk));
+    start(solvedAfterWalk());
     choose("solve");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_->shown.empty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !messages_->shown.empty(); }));
     EXPECT_TRUE(isSolved(state()));
-    EXPECT_LE(state().triesMade, int(kWalk.size()));
-    EXPECT_EQ(caption("Tries"), QString::number(state().triesMade));
-    EXPECT_FALSE(clockRunning()) << "the win ends the game as any win does";
+    EXPECT_LE(state().tries, int(kWalk.size()));
+    EXPECT_EQ(caption("Tries"), QString::number(state().tries));
+    EXPECT_EQ(phase(), Phase::Won) << "the win ends the game as any win does";
 }
 
 enum class Interruption { Key, Click, Pause, NewGame };
@@ -128,9 +125,9 @@ TEST_F(SolverPlay, SolveStopsOnAKeyAClickPauseOrANewGame)
     for (const Interruption interruption :
          {Interruption::Key, Interruption::Click, Interruption::Pause, Interruption::NewGame}) {
         SCOPED_TRACE(static_cast<int>(interruption));
-        start(afterMoves(3, kWalk));
+        start(solvedAfterWalk());
         choose("solve");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state().triesMade >= 1; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return state().tries >= 1; }));
         switch (interruption) {
         case Interruption::Key:
             press(Qt::Key_Space);
@@ -142,15 +139,43 @@ TEST_F(SolverPlay, SolveStopsOnAKeyAClickPauseOrANewGame)
             click("Command3");
             break;
         case Interruption::NewGame:
-            start(afterMoves(3, {Direction::Down}));
+            start(tilesOf(afterMoves(3, {Direction::Down})));
             break;
         }
-        const std::vector<Integer> board(state().mat.begin(), state().mat.begin() + 10);
-        const Long tries = state().triesMade;
-        QTest::qWait(700);
-        EXPECT_EQ(state().triesMade, tries);
-        EXPECT_EQ(std::vector<Integer>(state().mat.begin(), state().mat.begin() + 10), board);
+        const std::vector<int> board = tilesOf(state());
+        const std::int32_t tries = state().tries;
+        wait(2000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tilesOf(state()), board);
+        EXPECT_EQ(state().tries, tries);
     }
+}
+
+TEST_F(SolverPlay, AnAnswerToABoardThatHasSinceChangedIsDropped)
+{
+    pickSize(3);
+    start(solvedAfterWalk());
+    const QImage before = boardImage();
+    choose("hint");
+    // A move the player makes before the answer comes: through the session,
+    // as the mouse makes it, not through the window's keys.
+    const Direction any =
+        readMove(state(), Direction::Right).isMove() ? Direction::Right : Direction::Left;
+    ASSERT_EQ(session().move(any), MoveReading::Kind::Move);
+    wait(100);
+    const QImage moved = boardImage();
+    ASSERT_NE(moved, before);
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(10);
+        EXPECT_EQ(boardImage(), moved) << "no outline for the old board";
+    }
+    choose("solve");
+    ASSERT_TRUE(waitUntil([&] { return state().tries >= 2; }, 260));
+    QTest::mouseClick(control<QWidget>("Frame2"), Qt::LeftButton);
+    const std::vector<int> stopped = tilesOf(state());
+    wait(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tilesOf(state()), stopped) << "a click stops Solve, and what it had left is dropped";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/solver_board.h"
 
 #include "korf_instances.h"
+#include "tests/support/game_boards.h"
 
 // The pieces of the larger boards' path, to reach the one a single board
 // rarely takes.
@@ -107,13 +108,13 @@ std::string text(const SolverBoard& board)
 ::testing::AssertionResult solvesInTheGame(const SolverBoard& board,
                                            const std::vector<Direction>& moves)
 {
-    GameState state;
-    loadSolverBoard(state, board);
+    GameState state = gameStateOf(board);
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (!slide(state, moves[i])) {
+        const MoveReading reading = readMove(state, moves[i]);
+        if (!reading.isMove()) {
             return ::testing::AssertionFailure() << "move " << i << " is blocked by the edge";
         }
-        syncForms(state, PassMode::Refresh);
+        applyMove(state, reading.move);
     }
     if (!isSolved(state)) {
         return ::testing::AssertionFailure() << "the moves leave the board unsolved";
@@ -128,13 +129,7 @@ TEST(SolverBoard, ReadsTheGameBoardRowByRowAndNamesTilesByTheirHomeThere)
     // Down the columns: (1, 2, 3), (4, 9, 6), (7, 5, 8). The blank, tile 9,
     // is in the centre; right of it is tile 5, whose home is the centre, and
     // below that tile 8, whose home is right of the centre.
-    GameState state;
-    state.divisions = 3;
-    const int mat[] = {1, 2, 3, 4, 9, 6, 7, 5, 8};
-    for (int k = 1; k <= 9; ++k) {
-        state.mat[k] = static_cast<Integer>(mat[k - 1]);
-    }
-    syncForms(state, PassMode::LayOut);
+    const GameState state = tessarine::test::boardOf(3, {1, 2, 3, 4, 9, 6, 7, 5, 8});
 
     const SolverBoard board = solverBoardOf(state);
     EXPECT_EQ(board, (SolverBoard{3, {1, 2, 3, 4, 0, 5, 7, 8, 6}}));
@@ -149,11 +144,7 @@ TEST(SolverBoard, ReadsTheGameBoardRowByRowAndNamesTilesByTheirHomeThere)
 TEST(SolverBoard, SolvedGameIsSolvedBoardAtEverySize)
 {
     for (int n = kSolverSmallest; n <= kSolverLargest; ++n) {
-        GameState state;
-        state.divisions = static_cast<Integer>(n);
-        for (int k = 1; k <= n * n; ++k) {
-            state.mat[k] = static_cast<Integer>(k);
-        }
+        const GameState state = tessarine::test::boardOf(n, tessarine::test::solvedTiles(n));
         EXPECT_EQ(solverBoardOf(state), solvedBoard(n)) << "n=" << n;
     }
 }
@@ -166,9 +157,8 @@ TEST(SolverBoard, RoundTripsAndAgreesOnEachCellAtEverySize)
             SCOPED_TRACE(testing::Message() << "n=" << n << " trial " << trial);
             SolverBoard board = solvedBoard(n);
             std::shuffle(board.cells.begin(), board.cells.end(), random);
-            GameState state;
-            loadSolverBoard(state, board);
-            EXPECT_EQ(state.divisions, n);
+            const GameState state = gameStateOf(board);
+            EXPECT_EQ(state.size, n);
             EXPECT_EQ(solverBoardOf(state), board);
             // Cell by cell: reading index r is column r % n + 1, row r / n + 1,
             // and label v belongs at column (v - 1) % n + 1, row (v - 1) / n + 1.
@@ -177,40 +167,19 @@ TEST(SolverBoard, RoundTripsAndAgreesOnEachCellAtEverySize)
                 const Cell cell{r % n + 1, r / n + 1};
                 const int tile =
                     label == 0 ? n * n : cellNumber({(label - 1) % n + 1, (label - 1) / n + 1}, n);
-                ASSERT_EQ(state.grid[cell.x][cell.y], tile) << "reading index " << r;
+                ASSERT_EQ(state.tileAt(cell), tile) << "reading index " << r;
             }
-        }
-    }
-}
-
-TEST(SolverBoard, SolvabilityAgreesWithTheGame)
-{
-    std::mt19937 random(5);
-    for (int n = kSolverSmallest; n <= kSolverLargest; ++n) {
-        for (int trial = 0; trial < 200; ++trial) {
-            SolverBoard board = solvedBoard(n);
-            std::shuffle(board.cells.begin(), board.cells.end(), random);
-            GameState state;
-            loadSolverBoard(state, board);
-            ASSERT_EQ(isSolvable(board), isSolvable(state)) << text(board);
         }
     }
 }
 
 TEST(SolverBoard, GameBoardsThatAreNoPermutationAreRefused)
 {
-    GameState state;
-    state.divisions = 3;
-    const int mat[] = {1, 2, 3, 4, 5, 6, 7, 0, 9};
-    for (int k = 1; k <= 9; ++k) {
-        state.mat[k] = static_cast<Integer>(mat[k - 1]);
-    }
+    GameState state = tessarine::test::boardOf(3, tessarine::test::solvedTiles(3));
+    state.tiles[7] = 0; // a draw that missed tile 8
     const SolverBoard board = solverBoardOf(state);
     EXPECT_NE(boardProblem(board), "");
     EXPECT_EQ(sharedSolver().solve(board).outcome, SolveOutcome::Invalid);
-
-    state.divisions = 9;
-    EXPECT_EQ(boardProblem(solverBoardOf(state)), "the side is 9, not 3 to 7");
 }
 
 // ---- Boards the solver refuses or cannot solve ----

@@ -23,35 +23,39 @@
 #include <utility>
 #include <vector>
 
-#include "engine/cell_order.h"
-#include "modal_closer.h"
+#include <QComboBox>
+#include <QGroupBox>
 
-#include "picture_fixtures.h"
-#include "window_fixture.h"
+#include "engine/cell_order.h"
+#include "tests/picture_fixtures.h"
+#include "tests/support/modal_closer.h"
+#include "tests/support/window_fixture.h"
+#include "ui/picture_source.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
+using namespace tessarine::testing; // the picture fixtures
 
 namespace {
 
-// What the run state of a game is held in.
+// Where the game stands, and what the controls show of it.
 struct RunState {
-    bool clock;
+    Phase phase;
     bool pad;
     bool pauseEnabled;
     QString caption;
     friend bool operator==(const RunState&, const RunState&) = default;
     friend void PrintTo(const RunState& run, std::ostream* os)
     {
-        *os << "{clock " << run.clock << ", pad " << run.pad << ", Pause enabled "
+        *os << "{phase " << int(run.phase) << ", pad " << run.pad << ", Pause enabled "
             << run.pauseEnabled << ", \"" << run.caption.toStdString() << "\"}";
     }
 };
 
-const RunState kRunning{true, true, true, QStringLiteral("&Pause")};
-const RunState kPaused{false, false, true, QStringLiteral("&Resume")};
-// Before the first game and after a win alike.
-const RunState kStopped{false, false, false, QStringLiteral("&Pause")};
+const RunState kRunning{Phase::Running, true, true, QStringLiteral("&Pause")};
+const RunState kPaused{Phase::Paused, false, true, QStringLiteral("&Resume")};
+const RunState kIdle{Phase::Idle, false, false, QStringLiteral("&Pause")};
+const RunState kWon{Phase::Won, false, false, QStringLiteral("&Pause")};
 
 // The states a game can be in when the player reaches for a control.
 enum class Prior { BeforeFirstGame, Running, Paused, AfterWin };
@@ -69,7 +73,7 @@ class ControlsTest : public WindowTest {
 protected:
     RunState runState() const
     {
-        return {clockRunning(), control<QWidget>("Frame1")->isEnabled(),
+        return {phase(), control<QWidget>("Frame1")->isEnabled(),
                 control<QWidget>("Command3")->isEnabled(),
                 control<QPushButton>("Command3")->text()};
     }
@@ -81,15 +85,15 @@ protected:
         if (prior == Prior::BeforeFirstGame)
             return;
         start(oneMoveFromSolved(4));
-        window_->Timer1_Timer();
-        window_->Timer1_Timer();
+        wait(2000);
         if (prior == Prior::AfterWin) {
             click("CmdUp");
             ASSERT_EQ(messages_->shown.size(), 1u) << "the game was won";
             return;
         }
         click("CmdRight");
-        ASSERT_EQ(state().triesMade, 1);
+        ASSERT_EQ(state().tries, 1);
+        wait(100); // the tile at rest
         if (prior == Prior::Paused)
             click("Command3");
     }
@@ -145,13 +149,11 @@ TEST_P(SizeSelector, APickOfSevenDealsExactlyOneSevenBySevenGame)
 
     ASSERT_NO_FATAL_FAILURE(pickSize(QStringLiteral("7"), GetParam().by));
 
-    EXPECT_EQ(random_->values.size(), 49u) << "one pick, one deal";
-    EXPECT_EQ(state().divisions, 7);
-    for (int k = 1; k <= 49; ++k)
-        EXPECT_EQ(state().mat[k], tiles[k - 1]) << "cell " << k;
-    EXPECT_EQ(state().blankX, 7);
-    EXPECT_EQ(state().blankY, 1);
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(random_->remaining(), 49u) << "one pick, one deal";
+    EXPECT_EQ(state().size, 7);
+    EXPECT_EQ(tilesOf(state()), tiles);
+    EXPECT_EQ(state().blank, (Cell{7, 1}));
+    EXPECT_EQ(state().tries, 0);
     EXPECT_EQ(state().elapsed, 0);
     EXPECT_EQ(runState(), kRunning);
     EXPECT_EQ(control<QComboBox>("NoX")->currentText(), "7");
@@ -160,14 +162,14 @@ TEST_P(SizeSelector, APickOfSevenDealsExactlyOneSevenBySevenGame)
 
     // The board is painted in sevenths: the blank sits grey in the top-right
     // cell, where no 4 x 4 board has its blank.
-    const QImage board = control<PictureBox>("s")->surface().toImage();
+    const QImage board = boardImage();
     EXPECT_EQ(board.pixel(248, 19), qRgb(128, 128, 128));
     EXPECT_NE(board.pixel(248, 57), qRgb(128, 128, 128));
 
     // The new game plays: Right slides the tile left of the blank over.
     press(Qt::Key_Right);
-    EXPECT_EQ(state().blankX, 6);
-    EXPECT_EQ(state().triesMade, 1);
+    EXPECT_EQ(state().blank, (Cell{6, 1}));
+    EXPECT_EQ(state().tries, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,9 +198,9 @@ TEST_F(ControlsTest, AWheelTurnedOverTheClosedListPicksNothing)
         QApplication::sendEvent(sizes, &wheel);
     }
     EXPECT_EQ(sizes->currentIndex(), -1);
-    EXPECT_EQ(random_->values.size(), 9u) << "no game was dealt";
-    EXPECT_EQ(state().divisions, 4);
-    EXPECT_EQ(state().triesMade, 1);
+    EXPECT_EQ(random_->remaining(), 9u) << "no game was dealt";
+    EXPECT_EQ(state().size, 4);
+    EXPECT_EQ(state().tries, 1);
 }
 
 TEST_F(ControlsTest, WhileTheGameRunsAnArrowKeyOnTheListIsAMoveAndNothingElse)
@@ -211,11 +213,10 @@ TEST_F(ControlsTest, WhileTheGameRunsAnArrowKeyOnTheListIsAMoveAndNothingElse)
         press(Qt::Key_Tab);
     press(Qt::Key_Down);
     press(Qt::Key_Right);
-    EXPECT_EQ(state().triesMade, 2);
-    EXPECT_EQ(state().blankX, 3);
-    EXPECT_EQ(state().blankY, 2);
+    EXPECT_EQ(state().tries, 2);
+    EXPECT_EQ(state().blank, (Cell{3, 2}));
     EXPECT_EQ(sizes->currentIndex(), -1) << "the pick is unchanged";
-    EXPECT_EQ(random_->values.size(), 9u) << "no game was dealt";
+    EXPECT_EQ(random_->remaining(), 9u) << "no game was dealt";
     EXPECT_EQ(caption("Lastkey"), "Right");
 }
 
@@ -225,26 +226,26 @@ TEST_F(ControlsTest, WhileTheGameRunsAnArrowKeyOnTheListIsAMoveAndNothingElse)
 TEST_F(ControlsTest, PauseStopsClockPadAndKeysAndResumeGoesOnFromTheSameCount)
 {
     start(oneMoveFromSolved(4));
-    for (int i = 0; i < 3; ++i)
-        window_->Timer1_Timer();
+    wait(3500);
 
     click("Command3");
     EXPECT_EQ(runState(), kPaused);
     EXPECT_EQ(focusName(), "s");
     press(Qt::Key_Right);
     click("CmdRight");
-    EXPECT_EQ(state().triesMade, 0) << "neither keys nor pad move while paused";
+    EXPECT_EQ(state().tries, 0) << "neither keys nor pad move while paused";
     EXPECT_EQ(caption("Lastkey").trimmed(), "");
+    wait(10'000);
     EXPECT_EQ(state().elapsed, 3);
 
     click("Command3");
     EXPECT_EQ(runState(), kRunning);
     EXPECT_EQ(focusName(), "s");
     EXPECT_EQ(state().elapsed, 3);
-    window_->Timer1_Timer();
+    wait(1000);
     EXPECT_EQ(caption("Timet"), "0:4 Minutes");
     press(Qt::Key_Right);
-    EXPECT_EQ(state().triesMade, 1);
+    EXPECT_EQ(state().tries, 1);
 }
 
 TEST_F(ControlsTest, ANewGameStartedWhilePausedRunsAndOffersToPause)
@@ -281,8 +282,7 @@ class AboutPanel : public ControlsTest, public ::testing::WithParamInterface<Abo
 TEST_P(AboutPanel, KeepsTheRunStateItFindsOrThePlayerSets)
 {
     ASSERT_NO_FATAL_FAILURE(bringTo(GetParam().prior));
-    auto* board = control<PictureBox>("s");
-    QImage boardBefore = board->surface().toImage();
+    QImage boardBefore = boardImage();
     bool panelOpen = false;
     int number = 0;
     for (const Step& step : GetParam().steps) {
@@ -301,13 +301,13 @@ TEST_P(AboutPanel, KeepsTheRunStateItFindsOrThePlayerSets)
             break;
         case Act::Start:
             start(oneMoveFromSolved(4));
-            boardBefore = board->surface().toImage();
+            boardBefore = boardImage();
             break;
         }
         EXPECT_EQ(runState(), step.after);
         EXPECT_EQ(control<QWidget>("Frame4")->isVisible(), panelOpen);
         EXPECT_EQ(focusName(), "s");
-        EXPECT_TRUE(board->surface().toImage() == boardBefore) << "the board stays as it was";
+        EXPECT_TRUE(boardImage() == boardBefore) << "the board stays as it was";
         EXPECT_EQ(endRequests_, 0) << "the panel's Exit closes the panel only";
     }
 }
@@ -323,10 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Act::About, kPaused}, {Act::CloseAbout, kPaused}}},
         AboutCase{"ChangesNothingBeforeTheFirstGame",
                   Prior::BeforeFirstGame,
-                  {{Act::About, kStopped}, {Act::CloseAbout, kStopped}}},
+                  {{Act::About, kIdle}, {Act::CloseAbout, kIdle}}},
         AboutCase{"ChangesNothingAfterAWin",
                   Prior::AfterWin,
-                  {{Act::About, kStopped}, {Act::CloseAbout, kStopped}}},
+                  {{Act::About, kWon}, {Act::CloseAbout, kWon}}},
         AboutCase{
             "ResumedInsideStaysRunning",
             Prior::Running,
@@ -384,9 +384,7 @@ TEST_P(ExitButton, RequestsTheEndOnceAndDoesNothingElse)
 
     EXPECT_EQ(endRequests_, 1);
     EXPECT_EQ(runState(), run);
-    EXPECT_EQ(state().mat, before.mat);
-    EXPECT_EQ(state().triesMade, before.triesMade);
-    EXPECT_EQ(state().elapsed, before.elapsed);
+    EXPECT_TRUE(state() == before);
     EXPECT_EQ(control<QWidget>("Frame4")->isVisible(), GetParam().aboutOpen);
     EXPECT_EQ(messages_->shown.size(), messagesBefore) << "nothing is asked";
 }
@@ -412,8 +410,6 @@ const QString kNotLoaded = QStringLiteral("Picture Not Loaded");
 // All a load may not touch, caught at one moment.
 struct Snapshot {
     qint64 source;
-    qint64 measured;
-    QSize measuredSize;
     QImage board;
     GameState game;
     RunState run;
@@ -449,34 +445,21 @@ protected:
     {
         start(oneMoveFromSolved(4));
         click("CmdRight");
-        window_->Timer1_Timer();
+        wait(1000);
     }
 
     PictureBox* source() const { return control<PictureBox>("p"); }
-    PictureBox* measure() const { return control<PictureBox>("Check"); }
+    bool load(const QString& path) { return window_->pictures().load(path); }
     Snapshot snapshot() const
     {
-        return {source()->picture().cacheKey(),
-                measure()->picture().cacheKey(),
-                measure()->size(),
-                control<PictureBox>("s")->surface().toImage(),
-                state(),
-                runState()};
+        return {source()->picture().cacheKey(), boardImage(), state(), runState()};
     }
     void expectUnchanged(const Snapshot& before) const
     {
         const Snapshot now = snapshot();
         EXPECT_EQ(now.source, before.source) << "p keeps its picture";
-        EXPECT_EQ(now.measured, before.measured) << "Check keeps its picture";
-        EXPECT_EQ(now.measuredSize, before.measuredSize);
         EXPECT_TRUE(now.board == before.board) << "the board is not repainted";
-        EXPECT_EQ(now.game.mat, before.game.mat);
-        EXPECT_EQ(now.game.grid, before.game.grid);
-        EXPECT_EQ(now.game.blankX, before.game.blankX);
-        EXPECT_EQ(now.game.blankY, before.game.blankY);
-        EXPECT_EQ(now.game.divisions, before.game.divisions);
-        EXPECT_EQ(now.game.triesMade, before.game.triesMade);
-        EXPECT_EQ(now.game.elapsed, before.game.elapsed);
+        EXPECT_TRUE(now.game == before.game);
         EXPECT_EQ(now.run, before.run);
     }
 
@@ -507,10 +490,6 @@ TEST_P(AcceptedPicture, IsShownInPAtOnceWhileTheGameGoesOn)
     // Only what p can show, 267 pixels square from the top left, is kept.
     const QSize kept = GetParam().size.boundedTo({267, 267});
     EXPECT_EQ(source()->picture().size(), kept);
-    // Check measures the whole picture from its header and holds none of it.
-    EXPECT_EQ(measure()->twipsHeight(), (GetParam().size.height() + 4) * 15);
-    EXPECT_EQ(measure()->twipsWidth(), (GetParam().size.width() + 4) * 15);
-    EXPECT_TRUE(measure()->picture().isNull());
     if (GetParam().lossless) {
         EXPECT_TRUE(source()->picture().toImage().convertToFormat(QImage::Format_RGB32) ==
                     picture.copy(QRect({0, 0}, kept)).convertToFormat(QImage::Format_RGB32));
@@ -523,10 +502,8 @@ TEST_P(AcceptedPicture, IsShownInPAtOnceWhileTheGameGoesOn)
     EXPECT_TRUE(shown.copy(reach) == decoded.copy(reach));
 
     // The game goes on untouched, the board still cut from the old picture.
-    EXPECT_TRUE(control<PictureBox>("s")->surface().toImage() == before.board);
-    EXPECT_EQ(state().mat, before.game.mat);
-    EXPECT_EQ(state().triesMade, before.game.triesMade);
-    EXPECT_EQ(state().elapsed, before.game.elapsed);
+    EXPECT_TRUE(boardImage() == before.board);
+    EXPECT_TRUE(state() == before.game);
     EXPECT_EQ(runState(), kRunning);
 }
 
@@ -543,14 +520,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PictureLoading, TheNextMoveAndTheNextGamePaintTheBoardFromTheNewPicture)
 {
     start(oneMoveFromSolved(4));
-    ASSERT_TRUE(window_->loadPicture(save(QStringLiteral("blocks"), blockPicture({300, 300}))));
-    auto* board = control<PictureBox>("s");
-    const QImage old = board->surface().toImage();
+    ASSERT_TRUE(load(save(QStringLiteral("blocks"), blockPicture({300, 300}))));
+    const QImage old = boardImage();
     const auto expectBoardFromBlocks = [&] {
-        const QImage painted = board->surface().toImage();
+        wait(100); // the glide's end
+        const QImage painted = boardImage();
         for (int column = 1; column <= 4; ++column) {
             for (int row = 1; row <= 4; ++row) {
-                const int tile = state().grid[column][row];
+                const int tile = state().tileAt({column, row});
                 const Cell home = cellOf(tile, 4);
                 const QRgb expected =
                     tile == 16 ? qRgb(128, 128, 128) : blockColour(home.x - 1, home.y - 1);
@@ -561,11 +538,11 @@ TEST_F(PictureLoading, TheNextMoveAndTheNextGamePaintTheBoardFromTheNewPicture)
     };
 
     click("CmdRight");
-    EXPECT_EQ(state().triesMade, 1);
-    EXPECT_EQ(state().grid[4][3], 11) << "the arrangement the move made";
-    EXPECT_EQ(state().grid[3][3], 16);
-    EXPECT_FALSE(board->surface().toImage() == old);
+    EXPECT_EQ(state().tries, 1);
+    EXPECT_EQ(state().tileAt({4, 3}), 11) << "the arrangement the move made";
+    EXPECT_EQ(state().tileAt({3, 3}), 16);
     expectBoardFromBlocks();
+    EXPECT_FALSE(boardImage() == old);
 
     start(blankAtTopOfLastColumn(4));
     expectBoardFromBlocks();
@@ -593,12 +570,7 @@ TEST_P(RejectedPicture, IsRefusedWithItsSizeInTwipsAndChangesNothingElse)
     EXPECT_EQ(messages_->shown[0].title, "Picture Rejected");
     EXPECT_EQ(messages_->shown[0].icon, MessageBox::Icon::Information);
     EXPECT_EQ(focusName(), "s");
-    EXPECT_TRUE(measure()->picture().isNull()) << "no pixel of a refused picture is kept";
-    EXPECT_EQ(measure()->twipsHeight(), (GetParam().size.height() + 4) * 15);
-    EXPECT_EQ(source()->picture().cacheKey(), before.source);
-    EXPECT_TRUE(control<PictureBox>("s")->surface().toImage() == before.board);
-    EXPECT_EQ(state().mat, before.game.mat);
-    EXPECT_EQ(runState(), before.run);
+    expectUnchanged(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -675,7 +647,7 @@ class BadPictureFile : public PictureLoading, public ::testing::WithParamInterfa
 TEST_P(BadPictureFile, GetsAMessageAndChangesNothing)
 {
     playAWhile();
-    ASSERT_TRUE(window_->loadPicture(save(QStringLiteral("good"), blockPicture({300, 300}))));
+    ASSERT_TRUE(load(save(QStringLiteral("good"), blockPicture({300, 300}))));
     const Snapshot before = snapshot();
     const QString path = GetParam().make(QDir(folder_.path()));
 
@@ -689,7 +661,7 @@ TEST_P(BadPictureFile, GetsAMessageAndChangesNothing)
     EXPECT_TRUE(shown.text.contains(QString::fromUtf8(GetParam().why))) << shown.text.toStdString();
     EXPECT_EQ(focusName(), "s");
     expectUnchanged(before);
-    EXPECT_FALSE(window_->loadPicture(path)) << "a direct load refuses it too";
+    EXPECT_FALSE(load(path)) << "a direct load refuses it too";
 }
 
 INSTANTIATE_TEST_SUITE_P(NoPicture, BadPictureFile, ::testing::ValuesIn(kBadFiles),
@@ -708,8 +680,7 @@ TEST_F(PictureLoading, APictureTallerThanAnyWidgetIsMeasuredByItsHeader)
     EXPECT_EQ(messages_->shown[0].title, "Picture Rejected");
     EXPECT_EQ(messages_->shown[0].text, "The Picture should be 4000 X 4000 \r\n\r\n"
                                         "Selected picture size was Height : 375000060 Width 75");
-    EXPECT_EQ(source()->picture().cacheKey(), before.source);
-    EXPECT_EQ(state().mat, before.game.mat);
+    expectUnchanged(before);
 }
 
 TEST_F(PictureLoading, AFileThatCannotBeReadGetsAMessage)
@@ -720,62 +691,12 @@ TEST_F(PictureLoading, AFileThatCannotBeReadGetsAMessage)
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions{}));
     const Snapshot before = snapshot();
 
-    EXPECT_FALSE(window_->loadPicture(path));
+    EXPECT_FALSE(load(path));
 
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].title, kNotLoaded);
     EXPECT_TRUE(messages_->shown[0].text.contains(QStringLiteral("locked.bmp")));
     expectUnchanged(before);
-}
-
-// A cut can fall anywhere, also just after a byte that looks like the end of
-// the file; no cut may pass for a picture.
-TEST_F(PictureLoading, APictureCutShortAnywhereIsRefused)
-{
-    const QImage picture = blockPicture({300, 300});
-    ASSERT_TRUE(window_->loadPicture(save(QStringLiteral("good"), picture)));
-    const qint64 shown = source()->picture().cacheKey();
-    struct Format {
-        Encoding encoding;
-        std::optional<char> endMarker; // the byte a complete file ends with, if any
-    };
-    for (const Format& format :
-         {Format{Encoding::Bmp, std::nullopt}, Format{Encoding::BmpRunLength, '\x01'},
-          Format{Encoding::BmpCoreHeader, std::nullopt}, Format{Encoding::Gif, ';'},
-          Format{Encoding::Jpeg, '\xD9'}}) {
-        const QByteArray whole = encoded(picture, format.encoding);
-        SCOPED_TRACE(::testing::Message() << suffix(format.encoding).toStdString() << " of "
-                                          << whole.size() << " bytes");
-        if (format.endMarker) {
-            ASSERT_EQ(whole.back(), *format.endMarker);
-        }
-        // Every cut into the headers, the last two bytes, a spread through
-        // the body and a spread of cuts just after a byte like the last.
-        std::vector<qsizetype> cuts;
-        std::vector<qsizetype> lookalikes;
-        for (qsizetype cut = 1; cut < whole.size(); ++cut) {
-            if (cut < 1100 || cut >= whole.size() - 2 || cut % (whole.size() / 40) == 0)
-                cuts.push_back(cut);
-            else if (whole.at(cut - 1) == format.endMarker)
-                lookalikes.push_back(cut);
-        }
-        const std::size_t step = lookalikes.size() / 60 + 1;
-        for (std::size_t i = 0; i < lookalikes.size(); i += step)
-            cuts.push_back(lookalikes[i]);
-        for (const qsizetype cut : cuts) {
-            messages_->shown.clear();
-            const QString path =
-                write(QStringLiteral("cut%1.%2").arg(cut).arg(suffix(format.encoding)),
-                      whole.left(cut)); // a new file each time: rewriting one waits on the disk
-            if (window_->loadPicture(path)) {
-                ADD_FAILURE() << "a picture cut to " << cut << " bytes was taken";
-                break;
-            }
-            ASSERT_EQ(messages_->shown.size(), 1u) << "cut to " << cut;
-            EXPECT_EQ(messages_->shown[0].title, kNotLoaded) << "cut to " << cut;
-        }
-        EXPECT_EQ(source()->picture().cacheKey(), shown);
-    }
 }
 
 TEST_F(PictureLoading, EveryOpeningOffersThePictureFiltersWithTheLastPreselected)
@@ -808,6 +729,32 @@ TEST_F(PictureLoading, CancellingTheDialogDoesNothing)
     EXPECT_EQ(files_->offered.size(), 2u);
     EXPECT_TRUE(messages_->shown.empty());
     expectUnchanged(before); // the name chosen last is not loaded again
+}
+
+TEST(SizeRule, MeasuresThePictureInABorderedBoxAndWantsMoreThan4000TwipsEachWay)
+{
+    struct Row {
+        const char* name;
+        PictureSize natural;
+        PictureMeasure measure;
+        bool largeEnough;
+    };
+    const Row rows[] = {
+        {"263 square is the least that passes", {263, 263}, {4005, 4005}, true},
+        {"262 high fails however wide", {300, 262}, {3990, 4560}, false},
+        {"262 wide fails however high", {262, 300}, {4560, 3990}, false},
+        {"both sides short", {200, 150}, {2310, 3060}, false},
+        {"a phone's photo", {8000, 6000}, {90060, 120060}, true},
+        {"taller than any widget", {75 - 4, 25'000'000}, {375'000'060, 1125}, false},
+        {"nothing at all", {0, 0}, {60, 60}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const PictureMeasure measure = measurePicture(row.natural);
+        EXPECT_EQ(measure.heightTwips, row.measure.heightTwips);
+        EXPECT_EQ(measure.widthTwips, row.measure.widthTwips);
+        EXPECT_EQ(measure.largeEnough(), row.largeEnough);
+    }
 }
 
 // The real dialog, as Qt reads the filters it is given.

@@ -1,17 +1,20 @@
 // The window as the player meets it: its controls, start-up, play, the
 // keyboard and the clock.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
 
+#include "render/painting_pass.h"
+#include "tests/support/modal_closer.h"
+#include "tests/support/window_fixture.h"
 #include "ui/auto_size_label.h"
-#include "engine/cell_order.h"
-#include "ui/control_table.h"
-#include "modal_closer.h"
-#include "window_fixture.h"
+#include "ui/picture_box.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
@@ -21,24 +24,51 @@ const char* const kWinText = "You have won the Game.....\r\n\r\nKeep Smiling ...
 
 TEST_F(WindowTest, EveryControlSitsInItsContainerAtItsPlace)
 {
-    for (const ControlPlace& place : controlPlaces()) {
-        const QString name = QString::fromUtf8(place.name.data(), place.name.size());
-        SCOPED_TRACE(name.toStdString());
-        const QWidget* widget = window_->findChild<QWidget*>(name);
+    struct Row {
+        const char* name;
+        const char* container;
+        QRect pixels;
+    };
+    // Places and sizes in pixels at 96 dots an inch, a pixel to 15 twips.
+    const Row rows[] = {
+        {"Frame5", "frmpuzzle", {176, 424, 169, 33}},
+        {"Lastkey", "Frame5", {16, 16, 126, 13}},
+        {"Frame4", "frmpuzzle", {112, 32, 337, 177}},
+        {"Command6", "Frame4", {264, 152, 65, 17}},
+        {"Label5", "Frame4", {8, 64, 289, 33}},
+        {"Label4", "Frame4", {8, 24, 321, 41}},
+        {"Command5", "frmpuzzle", {368, 432, 153, 25}},
+        {"Command4", "frmpuzzle", {368, 392, 151, 35}},
+        {"Frame3", "frmpuzzle", {176, 344, 169, 75}},
+        {"NoX", "Frame3", {6, 48, 159, 21}},
+        {"Label3", "Frame3", {8, 16, 157, 37}},
+        {"Command3", "frmpuzzle", {368, 352, 151, 35}},
+        {"Frame2", "frmpuzzle", {176, 272, 169, 69}},
+        {"Tries", "Frame2", {84, 18, 6, 13}},
+        {"Label1", "Frame2", {12, 18, 55, 13}},
+        {"Timet", "Frame2", {84, 40, 12, 13}},
+        {"Label2", "Frame2", {12, 40, 59, 13}},
+        {"p", "frmpuzzle", {0, 0, 267, 267}},
+        {"Command2", "frmpuzzle", {368, 272, 151, 35}},
+        {"Frame1", "frmpuzzle", {4, 272, 169, 187}},
+        {"CmdDown", "Frame1", {60, 132, 47, 47}},
+        {"CmdLeft", "Frame1", {8, 74, 47, 47}},
+        {"CmdRight", "Frame1", {114, 74, 47, 47}},
+        {"CmdUp", "Frame1", {60, 20, 47, 47}},
+        {"s", "frmpuzzle", {276, 0, 267, 267}},
+        {"Command1", "frmpuzzle", {368, 312, 151, 35}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QWidget* widget = control<QWidget>(row.name);
         ASSERT_NE(widget, nullptr);
-        const QString container =
-            place.container.empty()
-                ? QStringLiteral("frmpuzzle")
-                : QString::fromUtf8(place.container.data(), place.container.size());
-        EXPECT_EQ(widget->parentWidget()->objectName(), container);
-        // A label that sizes itself keeps only its corner from the table.
+        EXPECT_EQ(widget->parentWidget()->objectName(), row.container);
+        // A label that sizes itself keeps only its corner.
         if (qobject_cast<const AutoSizeLabel*>(widget))
-            EXPECT_EQ(widget->pos(), toPixels(place.twips).topLeft());
+            EXPECT_EQ(widget->pos(), row.pixels.topLeft());
         else
-            EXPECT_EQ(widget->geometry(), toPixels(place.twips));
+            EXPECT_EQ(widget->geometry(), row.pixels);
     }
-    EXPECT_EQ(control<QWidget>("s")->geometry(), QRect(276, 0, 267, 267));
-    EXPECT_EQ(control<QWidget>("Command5")->geometry(), QRect(368, 432, 153, 25));
 }
 
 TEST_F(WindowTest, WindowIsAFixedSizeWithoutMinimiseOrMaximise)
@@ -46,7 +76,6 @@ TEST_F(WindowTest, WindowIsAFixedSizeWithoutMinimiseOrMaximise)
     EXPECT_EQ(window_->size(), QSize(548, 464));
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
     EXPECT_EQ(window_->windowTitle(), "Vantrell - Tessarine");
-    EXPECT_FALSE(window_->windowIcon().isNull());
     const Qt::WindowFlags flags = window_->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -59,7 +88,6 @@ TEST_F(WindowTest, EveryEmbeddedPictureLoads)
     // show as a blank box: the window goes on without it.
     const QPixmap source = control<PictureBox>("p")->picture();
     EXPECT_EQ(source.deviceIndependentSize().toSize(), QSize(340, 509));
-    EXPECT_EQ(control<PictureBox>("fs")->picture().size(), QSize(87, 90));
     for (const char* arrow : {"CmdUp", "CmdDown", "CmdLeft", "CmdRight"}) {
         SCOPED_TRACE(arrow);
         const QList<QSize> sizes = control<QPushButton>(arrow)->icon().availableSizes();
@@ -69,16 +97,17 @@ TEST_F(WindowTest, EveryEmbeddedPictureLoads)
     EXPECT_TRUE(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)) &&
                 iconSizes.contains(QSize(64, 64)));
     EXPECT_EQ(QPixmap(QStringLiteral(":/source@2x.jpg")).size(), QSize(680, 1018));
+    // The blank is painted from the filler: grey all over.
+    start(solvedTiles(3));
+    EXPECT_EQ(boardImage().pixel(230, 230), qRgb(128, 128, 128));
 }
 
 TEST_F(WindowTest, StartsWithNothingDealtAndOnlyTheStartControlsLive)
 {
     EXPECT_EQ(focusName(), "Command1");
-    EXPECT_EQ(state().divisions, 4);
-    EXPECT_EQ(state().blankX, 0);
-    EXPECT_EQ(state().triesMade, 0);
-    EXPECT_TRUE(
-        std::all_of(state().mat.begin(), state().mat.end(), [](Integer v) { return v == 0; }));
+    EXPECT_EQ(state().size, 4);
+    EXPECT_FALSE(state().dealt());
+    EXPECT_EQ(phase(), Phase::Idle);
 
     auto* sizes = control<QComboBox>("NoX");
     ASSERT_EQ(sizes->count(), 5);
@@ -91,18 +120,14 @@ TEST_F(WindowTest, StartsWithNothingDealtAndOnlyTheStartControlsLive)
     EXPECT_FALSE(control<QWidget>("Command3")->isEnabled());
     EXPECT_EQ(control<QPushButton>("Command3")->text(), "&Pause");
     EXPECT_FALSE(control<QWidget>("Frame4")->isVisible());
-    EXPECT_FALSE(clockRunning());
-    EXPECT_EQ(control<QTimer>("Timer1")->interval(), 1000);
     EXPECT_EQ(caption("Tries").trimmed(), "");
     EXPECT_EQ(caption("Timet").trimmed(), "");
     EXPECT_EQ(caption("Lastkey").trimmed(), "");
-    EXPECT_FALSE(control<QWidget>("Check")->isVisible());
-    EXPECT_FALSE(control<QWidget>("fs")->isVisible());
-    // The filler box sizes itself: 87 x 90 pixels and a 2-pixel border all round.
-    EXPECT_EQ(control<QWidget>("fs")->size(), QSize(91, 94));
 
+    wait(5000);
+    EXPECT_EQ(caption("Timet").trimmed(), "") << "the clock stands still";
     click("CmdLeft");
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
 }
 
 TEST_F(WindowTest, TabVisitsOnlyTheControlsThatCanTakeTheFocus)
@@ -119,7 +144,7 @@ TEST_F(WindowTest, TabVisitsOnlyTheControlsThatCanTakeTheFocus)
 TEST_F(WindowTest, AboutPanelCoversBothPictureBoxesAndLeavesTheBoardAsItWas)
 {
     start(solvedTiles(4));
-    const QImage board = control<PictureBox>("s")->surface().toImage();
+    const QImage board = boardImage();
     click("Command5");
     auto* panel = control<QWidget>("Frame4");
     ASSERT_TRUE(panel->isVisible());
@@ -131,7 +156,7 @@ TEST_F(WindowTest, AboutPanelCoversBothPictureBoxesAndLeavesTheBoardAsItWas)
     }
     click("Command6");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(control<PictureBox>("s")->surface().toImage(), board);
+    EXPECT_EQ(boardImage(), board);
     EXPECT_EQ(window_->childAt(QPoint(300, 100)), control<QWidget>("s"));
 }
 
@@ -181,152 +206,144 @@ TEST_F(WindowTest, CreditStandsAloneOnTheFirstLineOfTheAboutText)
 TEST_F(WindowTest, OnlyAFocusFromTheKeyboardIsFramedOnAPictureBox)
 {
     start(oneMoveFromSolved(4)); // the game hands the focus to the board
-    auto* board = control<PictureBox>("s");
     auto* source = control<PictureBox>("p");
-    const auto framed = [](PictureBox* box, const QPixmap& bare) {
-        return box->grab().toImage().convertToFormat(QImage::Format_RGB32) !=
-               bare.toImage().convertToFormat(QImage::Format_RGB32);
+    const auto shown = [](QWidget* box) {
+        return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
+    const QImage bareSource = source->view().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(focusName(), "s");
-    EXPECT_FALSE(framed(board, board->surface()));
+    const QImage bareBoard = shown(board());
+    EXPECT_EQ(shown(board()), boardImage());
 
     press(Qt::Key_Tab); // Load Picture
     press(Qt::Key_Tab);
     ASSERT_EQ(focusName(), "p");
-    EXPECT_TRUE(framed(source, source->view()));
+    EXPECT_NE(shown(source), bareSource);
+    EXPECT_EQ(shown(board()), bareBoard);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(focusName(), "s");
-    EXPECT_TRUE(framed(board, board->surface()));
-    EXPECT_FALSE(framed(source, source->view())) << "the frame leaves with the focus";
+    EXPECT_NE(shown(board()), bareBoard);
+    EXPECT_EQ(shown(source), bareSource) << "the frame leaves with the focus";
 
     QTest::mouseClick(source, Qt::LeftButton);
     ASSERT_EQ(focusName(), "p");
-    EXPECT_FALSE(framed(source, source->view()));
-    click("CmdLeft"); // a move gives the focus back to the board
-    EXPECT_FALSE(framed(board, board->surface()));
+    EXPECT_EQ(shown(source), bareSource);
+    click("CmdRight"); // a move gives the focus back to the board
+    ASSERT_EQ(focusName(), "s");
+    click("CmdLeft");
+    wait(100);
+    EXPECT_EQ(shown(board()), bareBoard) << "moved there and back, and no frame";
 }
 
-TEST_F(WindowTest, TheBoardsCellsAreCutFromTheBoxsOwnFourThousandTwips)
+// The painting pass is tested on its own; here, that the window hands it the
+// board, the source box's picture and the filler, at every size.
+TEST_F(WindowTest, TheBoardShowsWhatThePaintingPassPaintsAtEverySize)
 {
-    // Each part of the source a flat colour of its own: a cell edge a pixel
-    // off shows as a pixel of the wrong colour.
-    const int n = 4;
-    QImage parts(267, 267, QImage::Format_RGB32);
-    const int edges[] = {0, 67, 133, 200, 267};
-    for (int column = 0; column < n; ++column)
-        for (int row = 0; row < n; ++row)
-            for (int y = edges[row]; y < edges[row + 1]; ++y)
-                for (int x = edges[column]; x < edges[column + 1]; ++x)
-                    parts.setPixel(x, y, qRgb(60 * column, 60 * row, 255));
-    control<PictureBox>("p")->setPicture(QPixmap::fromImage(parts));
-    // Every tile one cell on in cell order, so no cell shows its own part.
-    std::vector<int> tiles = solvedTiles(n);
-    std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
-    start(tiles);
+    const QPixmap filler(QStringLiteral(":/filler.bmp"));
+    for (int n = kSmallestSize; n <= kLargestSize; ++n) {
+        SCOPED_TRACE(n);
+        start(tilesOf(afterMoves(n, {Direction::Right, Direction::Down, Direction::Right,
+                                     Direction::Down, Direction::Left, Direction::Up})));
 
-    const QImage board = control<PictureBox>("s")->surface().toImage();
-    for (int k = 1; k <= n * n; ++k) {
-        const Cell cell = cellOf(k, n);
-        const Cell home = cellOf(state().mat[k], n);
-        const QRgb colour = state().mat[k] == n * n
-                                ? qRgb(128, 128, 128)
-                                : qRgb(60 * (home.x - 1), 60 * (home.y - 1), 255);
-        int wrong = 0;
-        for (int y = edges[cell.y - 1]; y < edges[cell.y]; ++y)
-            for (int x = edges[cell.x - 1]; x < edges[cell.x]; ++x)
-                wrong += board.pixel(x, y) != colour;
-        EXPECT_EQ(wrong, 0) << "cell " << k << " holds tile " << state().mat[k];
+        QImage painted(267, 267, QImage::Format_RGB32);
+        QPainter painter(&painted);
+        paintBoard(painter, state(), {control<PictureBox>("p")->view(), filler}, {4000, 4000});
+        painter.end();
+        EXPECT_EQ(boardImage(), painted);
     }
 }
 
-TEST_F(WindowTest, ClosingTheWindowEndsTheProgram)
+TEST_F(WindowTest, ClosingTheWindowAsksNothing)
 {
     start(oneMoveFromSolved(4));
-    EXPECT_TRUE(window_->testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_TRUE(window_->close()) << "closing asks nothing";
+    EXPECT_TRUE(window_->close());
     EXPECT_FALSE(window_->isVisible());
     EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(endRequests_, 0) << "Qt ends the program with its last window";
 }
 
 TEST_F(WindowTest, StartDealsLaysOutAndSwitchesPlayOn)
 {
     start(oneMoveFromSolved(4));
-    EXPECT_EQ(state().mat[15], 16);
-    EXPECT_EQ(state().grid[4][3], 16);
-    EXPECT_EQ(state().blankX, 4);
-    EXPECT_EQ(state().blankY, 3);
+    EXPECT_EQ(state().tileIn(15), 16);
+    EXPECT_EQ(state().blank, (Cell{4, 3}));
+    EXPECT_EQ(phase(), Phase::Running);
     EXPECT_TRUE(control<QWidget>("Frame1")->isEnabled());
-    EXPECT_TRUE(clockRunning());
     EXPECT_TRUE(control<QWidget>("Command3")->isEnabled());
     EXPECT_EQ(focusName(), "s");
     EXPECT_TRUE(messages_->shown.empty()) << "a deal is never announced as a win";
 
     // The board now shows the source picture's parts: the top-left cell holds tile 1.
-    const QImage board = control<PictureBox>("s")->surface().toImage();
+    const QImage board = boardImage();
     const QImage source = control<PictureBox>("p")->view().toImage();
     EXPECT_EQ(board.pixel(10, 10), source.pixel(10, 10));
     EXPECT_EQ(board.pixel(250, 150), qRgb(128, 128, 128));
 }
 
-TEST_F(WindowTest, UpWinsANearlySolvedBoardAndStopsTheGameOnceTheMessageCloses)
+TEST_F(WindowTest, UpWinsANearlySolvedBoardAndStopsTheGameBeforeTheMessage)
 {
     start(oneMoveFromSolved(4));
+    wait(2000);
     QString triesWhileOpen;
-    bool clockWhileOpen = false;
+    Phase phaseWhileOpen = Phase::Running;
+    bool padWhileOpen = true;
     messages_->whileOpen = [&] {
         triesWhileOpen = caption("Tries");
-        clockWhileOpen = clockRunning();
+        phaseWhileOpen = phase();
+        padWhileOpen = control<QWidget>("Frame1")->isEnabled();
+        // However long the player reads, no second is counted.
+        wait(5000);
     };
-    click("CmdUp");
+    press(Qt::Key_Up);
 
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].text, kWinText);
     EXPECT_TRUE(messages_->shown[0].title.isEmpty()) << "the application title stands in";
     EXPECT_EQ(messages_->shown[0].icon, MessageBox::Icon::None);
     EXPECT_EQ(triesWhileOpen, "1");
-    EXPECT_FALSE(clockWhileOpen) << "reading the message costs no time";
-    EXPECT_FALSE(clockRunning());
+    EXPECT_EQ(phaseWhileOpen, Phase::Won);
+    EXPECT_FALSE(padWhileOpen);
+    EXPECT_EQ(caption("Timet"), "0:2 Minutes");
+    EXPECT_EQ(caption("Lastkey"), "Up") << "named once the message is closed";
     EXPECT_FALSE(control<QWidget>("Command3")->isEnabled());
     EXPECT_EQ(control<QPushButton>("Command3")->text(), "&Pause");
-    EXPECT_FALSE(control<QWidget>("Frame1")->isEnabled());
     EXPECT_EQ(focusName(), "s");
 
     press(Qt::Key_Down);
-    EXPECT_EQ(state().triesMade, 1) << "arrow keys do nothing after a win";
-    EXPECT_EQ(caption("Lastkey").trimmed(), "");
+    EXPECT_EQ(state().tries, 1) << "arrow keys do nothing after a win";
+    EXPECT_EQ(caption("Lastkey"), "Up");
 
     start(oneMoveFromSolved(4));
-    EXPECT_TRUE(clockRunning());
+    EXPECT_EQ(phase(), Phase::Running);
 }
 
-TEST_F(WindowTest, MovesCommitCountRepaintAndKeepTheTwoFormsInLine)
+TEST_F(WindowTest, MovesCountAndRepaint)
 {
     start(oneMoveFromSolved(4)); // blank at column 4, row 3
-    const QImage before = control<PictureBox>("s")->surface().toImage();
+    const QImage before = boardImage();
     click("CmdRight"); // tile at column 3, row 3 slides right
-    EXPECT_EQ(state().blankX, 3);
-    EXPECT_EQ(state().blankY, 3);
-    EXPECT_EQ(state().triesMade, 1);
+    EXPECT_EQ(state().blank, (Cell{3, 3}));
+    EXPECT_EQ(state().tries, 1);
     EXPECT_EQ(caption("Tries"), "1");
-    for (int k = 1; k <= 16; ++k)
-        EXPECT_EQ(state().mat[k], state().grid[cellOf(k, 4).x][cellOf(k, 4).y]) << k;
-    EXPECT_NE(control<PictureBox>("s")->surface().toImage(), before);
+    wait(100); // the glide's end
+    EXPECT_NE(boardImage(), before);
     EXPECT_EQ(caption("Lastkey").trimmed(), "") << "the pad does not name a key";
 
     click("CmdLeft");
-    EXPECT_EQ(state().triesMade, 2);
-    EXPECT_EQ(control<PictureBox>("s")->surface().toImage(), before);
+    wait(100);
+    EXPECT_EQ(state().tries, 2);
+    EXPECT_EQ(boardImage(), before);
 }
 
 TEST_F(WindowTest, BlockedMoveChangesNothingButTheKeyIsStillNamed)
 {
     start(oneMoveFromSolved(4)); // blank in the last column
-    const QImage board = control<PictureBox>("s")->surface().toImage();
+    const QImage board = boardImage();
     press(Qt::Key_Left);
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
     EXPECT_EQ(caption("Tries"), "0");
-    EXPECT_EQ(control<PictureBox>("s")->surface().toImage(), board);
+    EXPECT_EQ(boardImage(), board);
     EXPECT_EQ(caption("Lastkey"), "Left");
 }
 
@@ -337,14 +354,13 @@ TEST_F(WindowTest, ArrowKeysMoveWhateverControlHasTheFocusAndIgnoreModifiers)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char* name;
-        Integer blankX;
-        Integer blankY;
+        Cell blank;
     };
     const Row rows[] = {
-        {"s", Qt::Key_Right, Qt::NoModifier, "Right", 3, 3},
-        {"Command2", Qt::Key_Down, Qt::ShiftModifier, "Down", 3, 2},
-        {"p", Qt::Key_Left, Qt::ControlModifier, "Left", 4, 2},
-        {"Command4", Qt::Key_Up, Qt::AltModifier, "Up", 4, 3},
+        {"s", Qt::Key_Right, Qt::NoModifier, "Right", {3, 3}},
+        {"Command2", Qt::Key_Down, Qt::ShiftModifier, "Down", {3, 2}},
+        {"p", Qt::Key_Left, Qt::ControlModifier, "Left", {4, 2}},
+        {"Command4", Qt::Key_Up, Qt::AltModifier, "Up", {4, 3}},
     };
     start(oneMoveFromSolved(4));
     int tries = 0;
@@ -352,9 +368,8 @@ TEST_F(WindowTest, ArrowKeysMoveWhateverControlHasTheFocusAndIgnoreModifiers)
         SCOPED_TRACE(row.name);
         control<QWidget>(row.focus)->setFocus();
         press(row.key, row.modifiers);
-        EXPECT_EQ(state().blankX, row.blankX);
-        EXPECT_EQ(state().blankY, row.blankY);
-        EXPECT_EQ(state().triesMade, ++tries);
+        EXPECT_EQ(state().blank, row.blank);
+        EXPECT_EQ(state().tries, ++tries);
         EXPECT_EQ(caption("Lastkey"), row.name);
     }
 }
@@ -363,17 +378,17 @@ TEST_F(WindowTest, OtherKeysAndKeysWhileStoppedDoNothing)
 {
     press(Qt::Key_Up); // before the first game
     EXPECT_EQ(caption("Lastkey").trimmed(), "");
-    EXPECT_EQ(state().grid[4][4], 0);
+    EXPECT_FALSE(state().dealt());
 
     start(oneMoveFromSolved(4));
     press(Qt::Key_Space);
     press(Qt::Key_A);
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
     EXPECT_EQ(caption("Lastkey").trimmed(), "");
 
     click("Command3"); // pause
     press(Qt::Key_Right);
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
     EXPECT_EQ(caption("Lastkey").trimmed(), "");
 }
 
@@ -390,11 +405,14 @@ TEST_F(WindowTest, LastKeyLabelGrowsToTheRight)
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("Right"));
 }
 
-TEST_F(WindowTest, ClockShowsUnpaddedMinutesAndSecondsAndStartResetsIt)
+TEST_F(WindowTest, ClockTicksEverySecondInUnpaddedMinutesAndStartResetsIt)
 {
     start(oneMoveFromSolved(4));
-    for (int i = 0; i < 65; ++i)
-        window_->Timer1_Timer();
+    wait(999);
+    EXPECT_EQ(caption("Timet"), "0:0 Minutes");
+    wait(1);
+    EXPECT_EQ(caption("Timet"), "0:1 Minutes");
+    wait(64'000);
     EXPECT_EQ(caption("Timet"), "1:5 Minutes");
     click("CmdRight");
     EXPECT_EQ(caption("Tries"), "1");
@@ -402,45 +420,20 @@ TEST_F(WindowTest, ClockShowsUnpaddedMinutesAndSecondsAndStartResetsIt)
     // A new game shows its own numbers at once.
     start(oneMoveFromSolved(4));
     EXPECT_EQ(state().elapsed, 0);
-    EXPECT_EQ(state().triesMade, 0);
+    EXPECT_EQ(state().tries, 0);
     EXPECT_EQ(caption("Timet"), "0:0 Minutes");
     EXPECT_EQ(caption("Tries"), "0");
-    window_->Timer1_Timer();
-    EXPECT_EQ(caption("Timet"), "0:1 Minutes");
 }
 
 TEST_F(WindowTest, ANewGamesClockStartsAFullSecondAfterTheDeal)
 {
     start(oneMoveFromSolved(4));
-    QTest::qWait(400);
+    wait(400);
     start(oneMoveFromSolved(4));
-    auto* clock = control<QTimer>("Timer1");
-    EXPECT_GT(clock->remainingTime(), 900) << "not on the old game's rhythm";
-}
-
-TEST_F(WindowTest, TheWinningMoveStopsTheClockBeforeTheMessageShows)
-{
-    start(oneMoveFromSolved(4));
-    window_->Timer1_Timer();
-    window_->Timer1_Timer();
-    QString timeWhileOpen;
-    messages_->whileOpen = [&] {
-        // However long the player reads, no tick lands.
-        QTest::qWait(1200);
-        timeWhileOpen = caption("Timet");
-    };
-    press(Qt::Key_Up);
-    ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_EQ(timeWhileOpen, "0:2 Minutes");
-    EXPECT_EQ(state().elapsed, 2);
-    EXPECT_EQ(caption("Lastkey"), "Up");
-}
-
-TEST_F(WindowTest, ClockTicksOnItsOwnWhileTheGameRuns)
-{
-    start(oneMoveFromSolved(4));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state().elapsed >= 1; }, 3000));
-    EXPECT_EQ(caption("Timet"), "0:1 Minutes");
+    wait(999);
+    EXPECT_EQ(state().elapsed, 0) << "not on the old game's rhythm";
+    wait(1);
+    EXPECT_EQ(state().elapsed, 1);
 }
 
 TEST(RealMessageBox, BearsTheApplicationTitleWhenGivenNone)

@@ -15,11 +15,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/frmpuzzle.h"
-#include "modal_closer.h"
+#include "tests/support/modal_closer.h"
+#include "ui/application.h"
+#include "ui/game_window.h"
 
 using namespace tessarine;
-using namespace tessarine::testing;
+using namespace tessarine::test;
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(WritesNothing, PlayTheDialogAndItsMessagesLeaveNoFileBehind)
     {
         PlatformServices services;
         services.endProgram = [] {};
-        frmpuzzle window(std::move(services)); // the real dialog and message box
+        GameWindow window(std::move(services)); // the real dialog and message box
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const auto click = [&](const char* name) {
@@ -106,6 +107,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program prepares itself.
+    prepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,10 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
-#include "ui/auto_size_label.h"
 #include "engine/game_state.h"
+#include "ui/auto_size_label.h"
 
 namespace tessarine {
 
@@ -77,18 +78,19 @@ void installReadoutAccessibility()
 
 QString boardDescription(const GameState& state, bool finished)
 {
-    const int n = state.divisions;
-    if (state.blankX < 1 || state.blankX > n)
-        return QStringLiteral("No game dealt yet");
-    const int tiles = n * n - 1;
+    if (!state.dealt())
+        return QCoreApplication::translate("Board", "No game dealt yet");
+    const int tiles = state.cells() - 1;
+    if (finished)
+        return QCoreApplication::translate("Board",
+                                           "Solved: all %1 tiles home, the picture is whole")
+            .arg(tiles);
     int home = 0;
     for (int k = 1; k <= tiles; ++k)
-        home += state.mat[k] == k;
-    if (finished)
-        return QStringLiteral("Solved: all %1 tiles home, the picture is whole").arg(tiles);
-    return QStringLiteral("Blank at row %1, column %2; %3 of %4 tiles home")
-        .arg(state.blankY)
-        .arg(state.blankX)
+        home += state.tileIn(k) == k;
+    return QCoreApplication::translate("Board", "Blank at row %1, column %2; %3 of %4 tiles home")
+        .arg(state.blank.y)
+        .arg(state.blank.x)
         .arg(home)
         .arg(tiles);
 }

@@ -3,27 +3,12 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QSettings>
 
 namespace tessarine {
-
-namespace {
-
-// Qt's file dialog keeps its history in Qt's own settings file in the
-// player's home folder. The game writes nothing, so that store is pointed at
-// a place no file can be made in; the dialog then remembers for the run only.
-void keepFileDialogSettingsOffDisk()
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStringLiteral("/dev/null/unwritable"));
-}
-
-} // namespace
 
 std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
                                                  const QString& selectedFilter, bool& fitWhole)
 {
-    keepFileDialogSettingsOffDisk();
     QFileDialog dialog(parent_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

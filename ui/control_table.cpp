@@ -1,8 +1,8 @@
 #include "ui/control_table.h"
 
-#include <algorithm>
+#include <QtGlobal>
+
 #include <array>
-#include <cstdlib>
 
 #include "render/twips.h"
 
@@ -10,52 +10,147 @@ namespace tessarine {
 
 namespace {
 
-constexpr std::array kPlaces{
-    ControlPlace{"Frame5", "", {2640, 6360, 2535, 495}, 26},
-    ControlPlace{"Lastkey", "Frame5", {240, 240, 1890, 195}, 27},
-    ControlPlace{"Frame4", "", {1680, 480, 5055, 2655}, 22},
-    ControlPlace{"Command6", "Frame4", {3960, 2280, 975, 255}, 25},
-    ControlPlace{"Label5", "Frame4", {120, 960, 4335, 495}, 24},
-    ControlPlace{"Label4", "Frame4", {120, 360, 4815, 615}, 23},
-    ControlPlace{"Command5", "", {5520, 6480, 2295, 375}, 21},
-    ControlPlace{"Command4", "", {5520, 5880, 2265, 525}, 20},
-    ControlPlace{"Frame3", "", {2640, 5160, 2535, 1125}, 17},
-    ControlPlace{"NoX", "Frame3", {90, 720, 2385, 315}, 18},
-    ControlPlace{"Label3", "Frame3", {120, 240, 2355, 555}, 19},
-    ControlPlace{"Command3", "", {5520, 5280, 2265, 525}, 16},
-    ControlPlace{"Frame2", "", {2640, 4080, 2535, 1035}, 11},
-    ControlPlace{"Tries", "Frame2", {1260, 270, 90, 195}, 15},
-    ControlPlace{"Label1", "Frame2", {180, 270, 825, 195}, 14},
-    ControlPlace{"Timet", "Frame2", {1260, 600, 180, 195}, 13},
-    ControlPlace{"Label2", "Frame2", {180, 600, 885, 195}, 12},
-    ControlPlace{"Check", "", {8130, 4530, 525, 555}, 10},
-    ControlPlace{"p", "", {0, 0, 4000, 4000}, 9},
-    ControlPlace{"Command2", "", {5520, 4080, 2265, 525}, 8},
-    ControlPlace{"Frame1", "", {60, 4080, 2535, 2805}, 3},
-    ControlPlace{"CmdDown", "Frame1", {900, 1980, 705, 705}, 7},
-    ControlPlace{"CmdLeft", "Frame1", {120, 1110, 705, 705}, 6},
-    ControlPlace{"CmdRight", "Frame1", {1710, 1110, 705, 705}, 5},
-    ControlPlace{"CmdUp", "Frame1", {900, 300, 705, 705}, 4},
-    ControlPlace{"fs", "", {8640, 4500, 1365, 1410}, 2},
-    ControlPlace{"s", "", {4140, 0, 4000, 4000}, 1},
-    ControlPlace{"Command1", "", {5520, 4680, 2265, 525}, 0},
-};
+#define TEXT(text) QT_TRANSLATE_NOOP("GameWindow", text)
+
+using enum Control;
+using enum ControlKind;
+
+constexpr std::array<ControlRow, kControlCount> kRows{{
+    {LastKeyFrame, "Frame5", Frame, {}, {2640, 6360, 2535, 495}, 26, TEXT("Last Key"), nullptr},
+    {LastKey,
+     "Lastkey",
+     FittedLabel,
+     LastKeyFrame,
+     {240, 240, 1890, 195},
+     27,
+     "  ",
+     TEXT("Last key")},
+    {AboutPanel,
+     "Frame4",
+     Frame,
+     {},
+     {1680, 480, 5055, 2655},
+     22,
+     TEXT("About: Vantrell - Tessarine"),
+     nullptr},
+    {CloseAbout,
+     "Command6",
+     Button,
+     AboutPanel,
+     {3960, 2280, 975, 255},
+     25,
+     TEXT("Exit"),
+     TEXT("Exit About")},
+    {KeyHelp,
+     "Label5",
+     WrappingLabel,
+     AboutPanel,
+     {120, 960, 4335, 495},
+     24,
+     TEXT("To move left press the 'Left Arrow Key', to move right press the 'Right Arrow Key', "
+          "and so on."),
+     nullptr},
+    // The run of spaces fills the first line, so that the credit stands alone
+    // there and the help begins on the second.
+    {Credit,
+     "Label4",
+     WrappingLabel,
+     AboutPanel,
+     {120, 360, 4815, 615},
+     23,
+     TEXT("Programmer: Kestrovin"
+          "                                   "
+          "                                   "
+          "To move pieces with out clicking arrows on bottom left hand corner, use the arrow "
+          "keys."),
+     nullptr},
+    {About, "Command5", Button, {}, {5520, 6480, 2295, 375}, 21, TEXT("&About"), nullptr},
+    {Exit, "Command4", Button, {}, {5520, 5880, 2265, 525}, 20, TEXT("&Exit"), nullptr},
+    {SizeFrame, "Frame3", Frame, {}, {2640, 5160, 2535, 1125}, 17, "", TEXT("Board size")},
+    {SizeList,
+     "NoX",
+     ControlKind::DropDown,
+     SizeFrame,
+     {90, 720, 2385, 315},
+     18,
+     "",
+     TEXT("Number of divisions to be made on picture")},
+    {SizeCaption,
+     "Label3",
+     WrappingLabel,
+     SizeFrame,
+     {120, 240, 2355, 555},
+     19,
+     TEXT("Number of divisions to be made on picture:"),
+     nullptr},
+    {Pause, "Command3", Button, {}, {5520, 5280, 2265, 525}, 16, TEXT("&Pause"), nullptr},
+    {CountsFrame, "Frame2", Frame, {}, {2640, 4080, 2535, 1035}, 11, "", TEXT("Tries and time")},
+    {Tries, "Tries", FittedLabel, CountsFrame, {1260, 270, 90, 195}, 15, "  ", TEXT("Tries made")},
+    {TriesCaption,
+     "Label1",
+     FittedLabel,
+     CountsFrame,
+     {180, 270, 825, 195},
+     14,
+     TEXT("Tries made:"),
+     nullptr},
+    {Time,
+     "Timet",
+     FittedLabel,
+     CountsFrame,
+     {1260, 600, 180, 195},
+     13,
+     "    ",
+     TEXT("Time taken")},
+    {TimeCaption,
+     "Label2",
+     FittedLabel,
+     CountsFrame,
+     {180, 600, 885, 195},
+     12,
+     TEXT("Time taken :"),
+     nullptr},
+    {Source, "p", ControlKind::PictureBox, {}, {0, 0, 4000, 4000}, 9, "", TEXT("Source picture")},
+    {LoadPicture,
+     "Command2",
+     Button,
+     {},
+     {5520, 4080, 2265, 525},
+     8,
+     TEXT("&Load Picture"),
+     nullptr},
+    {ArrowPad, "Frame1", Frame, {}, {60, 4080, 2535, 2805}, 3, "", TEXT("Arrow pad")},
+    {Down, "CmdDown", ArrowButton, ArrowPad, {900, 1980, 705, 705}, 7, "down", TEXT("Move down")},
+    {Left, "CmdLeft", ArrowButton, ArrowPad, {120, 1110, 705, 705}, 6, "left", TEXT("Move left")},
+    {Right,
+     "CmdRight",
+     ArrowButton,
+     ArrowPad,
+     {1710, 1110, 705, 705},
+     5,
+     "right",
+     TEXT("Move right")},
+    {Up, "CmdUp", ArrowButton, ArrowPad, {900, 300, 705, 705}, 4, "up", TEXT("Move up")},
+    {Board, "s", ControlKind::BoardView, {}, {4140, 0, 4000, 4000}, 1, "", TEXT("Board")},
+    {Start, "Command1", Button, {}, {5520, 4680, 2265, 525}, 0, TEXT("&Start"), nullptr},
+}};
+
+#undef TEXT
 
 } // namespace
 
-std::span<const ControlPlace> controlPlaces()
+std::span<const ControlRow> controlRows()
 {
-    return kPlaces;
+    return kRows;
 }
 
-const ControlPlace& controlPlace(std::string_view name)
+const ControlRow& controlRow(Control control)
 {
-    const auto* found =
-        std::find_if(kPlaces.begin(), kPlaces.end(),
-                     [name](const ControlPlace& place) { return place.name == name; });
-    if (found == kPlaces.end())
-        std::abort(); // a control missing from the table is a programming error
-    return *found;
+    for (const ControlRow& row : kRows) {
+        if (row.control == control)
+            return row;
+    }
+    Q_UNREACHABLE();
 }
 
 QRect toPixels(const QRect& twips)

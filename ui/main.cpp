@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 
-#include "ui/command_line.h"
-#include "ui/frmpuzzle.h"
 #include "tessarine_version.h"
+#include "ui/application.h"
+#include "ui/command_line.h"
+#include "ui/game_window.h"
 
 using tessarine::CommandLine;
 
@@ -40,10 +40,7 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vantrell"));
-    QApplication::setApplicationName(QStringLiteral("Tessarine"));
-    QApplication::setApplicationVersion(QStringLiteral(TESSARINE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARINE_APP_ID));
+    tessarine::prepareApplication();
 
     const CommandLine line = tessarine::readCommandLine(QApplication::arguments().mid(1));
     if (line.action == CommandLine::Action::Mistake) {
@@ -52,9 +49,6 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    tessarine::frmpuzzle window;
-    window.show();
-    if (!line.picture.isEmpty())
-        QTimer::singleShot(0, &window, [&window, &line] { window.openPicture(line.picture); });
+    const auto window = tessarine::openGameWindow(line.picture);
     return QApplication::exec();
 }

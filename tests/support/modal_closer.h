@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace tessarine::testing {
+namespace tessarine::test {
 
 class ModalCloser {
 public:
@@ -47,4 +47,4 @@ private:
     int opened_ = 0;
 };
 
-} // namespace tessarine::testing
+} // namespace tessarine::test

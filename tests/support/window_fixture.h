@@ -1,57 +1,29 @@
-// A real window, shown offscreen, with its dice, message box and file dialog
-// scripted so that no test waits on chance or on a modal window.
+// A real window, shown offscreen, with its dice, clock, message box and file
+// dialog scripted so that no test waits on chance, on time or on a modal
+// window.
 #pragma once
 
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <deque>
+#include <cmath>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <vector>
 
-#include "ui/frmpuzzle.h"
-#include "ui/picture_box.h"
+#include "tests/support/game_boards.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/stepped_time.h"
+#include "ui/board_view.h"
+#include "ui/game_session.h"
+#include "ui/game_window.h"
 
-namespace tessarine::testing {
-
-// Draws exactly the values it was given; a draw past them ends the run.
-class ScriptedRandom final : public RandomSource {
-public:
-    void reseedFromClock() override {}
-    float next() override
-    {
-        if (values.empty()) {
-            // A deal would draw on for ever: stop here, loudly.
-            std::fputs("ScriptedRandom: the deal drew more values than were scripted\n", stderr);
-            std::abort();
-        }
-        const float value = values.front();
-        values.pop_front();
-        return value;
-    }
-    // Queues the draws that deal exactly these tiles, in cell order.
-    void deal(const std::vector<int>& tiles)
-    {
-        const float cells = static_cast<float>(tiles.size());
-        for (int tile : tiles)
-            values.push_back((static_cast<float>(tile) - 0.25f) / cells); // rounds to tile
-    }
-
-    std::deque<float> values;
-};
+namespace tessarine::test {
 
 class ScriptedMessageBox final : public MessageBox {
 public:
@@ -92,22 +64,6 @@ public:
     std::optional<bool> fit;       // how the player leaves the check box, if they touch it
 };
 
-// Tiles 1..n² in their home cells.
-inline std::vector<int> solvedTiles(int n)
-{
-    std::vector<int> tiles(n * n);
-    std::iota(tiles.begin(), tiles.end(), 1);
-    return tiles;
-}
-
-// Solved but for the blank, one cell above its home: Up wins.
-inline std::vector<int> oneMoveFromSolved(int n)
-{
-    std::vector<int> tiles = solvedTiles(n);
-    std::swap(tiles[n * n - 2], tiles[n * n - 1]);
-    return tiles;
-}
-
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -115,15 +71,18 @@ protected:
         auto random = std::make_unique<ScriptedRandom>();
         auto messages = std::make_unique<ScriptedMessageBox>();
         auto files = std::make_unique<ScriptedFileChooser>();
+        auto time = std::make_unique<SteppedTimeSource>();
         random_ = random.get();
         messages_ = messages.get();
         files_ = files.get();
+        time_ = time.get();
         PlatformServices services;
         services.random = std::move(random);
         services.messageBox = std::move(messages);
         services.fileChooser = std::move(files);
+        services.time = std::move(time);
         services.endProgram = [this] { ++endRequests_; };
-        window_ = std::make_unique<frmpuzzle>(std::move(services));
+        window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -136,13 +95,17 @@ protected:
         return found;
     }
 
-    const GameState& state() const { return window_->gameState(); }
+    GameSession& session() const { return window_->session(); }
+    const GameState& state() const { return session().state(); }
+    Phase phase() const { return session().phase(); }
+    BoardView* board() const { return control<BoardView>("s"); }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
-    bool clockRunning() const { return control<QTimer>("Timer1")->isActive(); }
     QString focusName() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
+    // What the board shows, as the player sees it.
+    QImage boardImage() const { return board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     void click(const char* button)
     {
@@ -154,18 +117,22 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
         QTest::keyClick(target, key, modifiers);
     }
-    // Start with the deal scripted.
+    // Start with the deal scripted, at the size of the tiles given.
     void start(const std::vector<int>& tiles)
     {
+        session().setSize(int(std::lround(std::sqrt(double(tiles.size())))));
         random_->deal(tiles);
         click("Command1");
     }
+    // Time goes on by ms, and every timer that falls due on the way fires.
+    void wait(qint64 ms) { time_->advance(ms); }
 
     ScriptedRandom* random_ = nullptr;
     ScriptedMessageBox* messages_ = nullptr;
     ScriptedFileChooser* files_ = nullptr;
+    SteppedTimeSource* time_ = nullptr;
     int endRequests_ = 0;
-    std::unique_ptr<frmpuzzle> window_;
+    std::unique_ptr<GameWindow> window_;
 };
 
-} // namespace tessarine::testing
+} // namespace tessarine::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "ui/game_window.h"
+
+namespace tessarine {
+
+// What the program sets up once, before its window: its names, and Qt's own
+// settings file kept off the disk. The game writes nothing but what it is
+// asked to; Qt's file dialog would otherwise keep its history in the
+// player's home folder, so that store is pointed where no file can be made,
+// and the dialog remembers for the run only.
+void prepareApplication();
+
+// The window as the program opens it: shown, and, once it is up, the picture
+// the command line names (if any) opened in it as Load Picture would open it.
+std::unique_ptr<GameWindow> openGameWindow(const QString& picture, PlatformServices services = {});
+
+} // namespace tessarine

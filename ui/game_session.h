@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/game_state.h"
+
+namespace tessarine {
+
+class RandomSource;
+class Ticker;
+class TimeSource;
+
+// Where a game stands. Only a running game takes moves and counts seconds.
+enum class Phase { Idle, Running, Paused, Won };
+
+// Who made a move: the player, or Solve on the player's behalf.
+enum class Mover { Player, Computer };
+
+// One game after another: the board, the phase, the clock and the counts.
+// Every input reaches the board through here, read as a move and then made,
+// and what changed is said through the signals.
+class GameSession : public QObject {
+    Q_OBJECT
+
+public:
+    GameSession(RandomSource& random, TimeSource& time, QObject* parent = nullptr);
+
+    const GameState& state() const { return state_; }
+    Phase phase() const { return phase_; }
+    bool isRunning() const { return phase_ == Phase::Running; }
+
+    // The size of the next deal; 4 until another is chosen.
+    void setSize(int size);
+
+    // Deals a board of the chosen size and runs it, whatever the phase.
+    void newGame();
+
+    // A move in this direction, made while the game runs. Says what the input
+    // came to: a game that is not running takes none.
+    MoveReading::Kind move(Direction direction, Mover mover = Mover::Player);
+
+    // A click on the tile in this cell: the tiles from it to the blank slide,
+    // each a move of its own, until the line is played or the game is won.
+    // Returns the number of moves made.
+    int moveLine(Cell cell);
+
+    void pause();
+    void resume();
+    void togglePause();
+
+    // One second of play; the session's own clock calls it every second while
+    // the game runs.
+    void tick();
+
+signals:
+    // A new board, with both counts at 0.
+    void dealt();
+    // The moves of one input, made in this order.
+    void moved(const std::vector<Move>& moves, Mover mover);
+    void triesChanged(std::int32_t tries);
+    void clockChanged(std::int32_t seconds);
+    void phaseChanged(Phase phase);
+    // The last move brought every tile home; the phase is already Won.
+    void won();
+
+private:
+    void makeMoves(Direction direction, int count, Mover mover);
+    void setPhase(Phase phase);
+
+    RandomSource& random_;
+    GameState state_;
+    Phase phase_ = Phase::Idle;
+    Ticker* clock_;
+};
+
+} // namespace tessarine

@@ -1,0 +1,487 @@
+#include "ui/game_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/clock_text.h"
+#include "engine/deal.h"
+#include "render/twips.h"
+#include "ui/accessibility.h"
+#include "ui/auto_size_label.h"
+#include "ui/board_menu.h"
+#include "ui/board_view.h"
+#include "ui/common_dialog.h"
+#include "ui/drop_down_list.h"
+#include "ui/game_session.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/picture_source.h"
+#include "ui/solver_controller.h"
+#include "ui/time_source.h"
+
+namespace tessarine {
+
+namespace {
+
+constexpr QSize kClientTwips{8220, 6960};
+
+// The pictures travel inside the program, so a missing one is a broken build:
+// say so loudly, in every build type.
+QPixmap resourcePicture(const QString& name)
+{
+    QPixmap picture(QStringLiteral(":/") + name);
+    if (picture.isNull())
+        qCritical("Tessarine: the embedded picture %s cannot be loaded", qPrintable(name));
+    return picture;
+}
+
+// Both sizes of an icon: Qt adds the @2x file by itself only when the screen
+// is already dense as the icon is made.
+QIcon resourceIcon(const QString& name)
+{
+    QIcon icon(QStringLiteral(":/%1.ico").arg(name));
+    icon.addFile(QStringLiteral(":/%1@2x.ico").arg(name));
+    return icon;
+}
+
+// The default picture as drawn for the screen: at twice the density wherever
+// a logical pixel holds more than one of the screen's.
+QPixmap defaultSourcePicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return resourcePicture(QStringLiteral("source.jpg"));
+    QPixmap dense = resourcePicture(QStringLiteral("source@2x.jpg"));
+    dense.setDevicePixelRatio(2.0);
+    return dense;
+}
+
+PlatformServices withDefaults(PlatformServices services, QWidget* window)
+{
+    if (!services.random)
+        services.random = std::make_unique<ClockSeededRandom>();
+    if (!services.messageBox)
+        services.messageBox = std::make_unique<QtMessageBox>(window);
+    if (!services.fileChooser)
+        services.fileChooser = std::make_unique<QtFileChooser>(window);
+    if (!services.time)
+        services.time = makeSystemTimeSource();
+    if (!services.endProgram)
+        services.endProgram = [] { QCoreApplication::exit(0); };
+    return services;
+}
+
+struct ArrowKey {
+    Qt::Key key;
+    Direction direction;
+    const char* name;
+};
+
+constexpr ArrowKey kArrowKeys[] = {
+    {Qt::Key_Right, Direction::Right, QT_TRANSLATE_NOOP("GameWindow", "Right")},
+    {Qt::Key_Left, Direction::Left, QT_TRANSLATE_NOOP("GameWindow", "Left")},
+    {Qt::Key_Up, Direction::Up, QT_TRANSLATE_NOOP("GameWindow", "Up")},
+    {Qt::Key_Down, Direction::Down, QT_TRANSLATE_NOOP("GameWindow", "Down")},
+};
+
+} // namespace
+
+GameWindow::GameWindow(PlatformServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(withDefaults(std::move(services), this))
+{
+    setObjectName(QLatin1String(kWindowObjectName));
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(resourceIcon(QStringLiteral("tessarine")));
+    // A face whose line is 13 pixels high, which the sizes of the controls fit.
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(11);
+    setFont(face);
+    setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
+    setAcceptDrops(true);
+
+    session_ = new GameSession(*services_.random, *services_.time, this);
+    createControls();
+    stackAndOrderControls();
+    pictures_ = new PictureSource(std::move(services_.fileChooser), *services_.messageBox,
+                                  *widget<PictureBox>(Control::Source), this);
+    solver_ = new SolverController(*session_, *services_.time, this);
+    createBoardMenu();
+    connectControls();
+    connectParts();
+    previewKeysAndClicks();
+    showPhase(session_->phase());
+}
+
+// The solver's thread ends before the services it was handed go.
+GameWindow::~GameWindow()
+{
+    delete solver_;
+}
+
+void GameWindow::createControls()
+{
+    // Must come before the first read-out: Qt settles a control's
+    // accessible kind the first time it is asked.
+    installReadoutAccessibility();
+    for (const ControlRow& row : controlRows())
+        controls_[std::size_t(row.control)] = createControl(row);
+
+    auto* source = widget<PictureBox>(Control::Source);
+    source->setPicture(defaultSourcePicture(devicePixelRatioF()));
+    source->setAccessibleDescription(tr("The picture the tiles are cut from"));
+    board_ = widget<BoardView>(Control::Board);
+    board_->setFiller(resourcePicture(QStringLiteral("filler.bmp")));
+
+    auto* sizes = widget<DropDownList>(Control::SizeList);
+    for (int size = kSmallestSize; size <= kLargestSize; ++size)
+        sizes->addItem(QString::number(size), size);
+    sizes->setCurrentIndex(-1);
+
+    // The About panel hides the pictures beneath it wherever it lies.
+    auto* about = widget<QGroupBox>(Control::AboutPanel);
+    about->setAutoFillBackground(true);
+    about->hide();
+}
+
+QWidget* GameWindow::createControl(const ControlRow& row)
+{
+    QWidget* parent = row.container ? widget<QWidget>(*row.container) : this;
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case ControlKind::Frame:
+        control = new QGroupBox(parent);
+        break;
+    case ControlKind::Button:
+    case ControlKind::ArrowButton:
+        control = new QPushButton(parent);
+        break;
+    case ControlKind::FittedLabel:
+        control = new AutoSizeLabel(parent);
+        break;
+    case ControlKind::WrappingLabel:
+        control = new QLabel(parent);
+        break;
+    case ControlKind::DropDown:
+        control = new DropDownList(parent);
+        break;
+    case ControlKind::PictureBox:
+        control = new PictureBox(row.twips.size(), parent);
+        break;
+    case ControlKind::BoardView:
+        control =
+            new BoardView(*session_, *widget<PictureBox>(Control::Source), *services_.time, parent);
+        break;
+    }
+    control->setObjectName(QLatin1String(row.objectName));
+    control->setGeometry(toPixels(row.twips));
+    if (row.accessibleName)
+        control->setAccessibleName(tr(row.accessibleName));
+
+    const QString caption = tr(row.caption);
+    switch (row.kind) {
+    case ControlKind::Frame:
+        static_cast<QGroupBox*>(control)->setTitle(caption);
+        break;
+    case ControlKind::Button:
+        static_cast<QPushButton*>(control)->setText(caption);
+        break;
+    case ControlKind::ArrowButton: {
+        // Out of the tab order: the pad never takes the focus from the board.
+        auto* button = static_cast<QPushButton*>(control);
+        button->setIcon(resourceIcon(QLatin1String(row.caption)));
+        button->setIconSize(QSize(32, 32));
+        button->setFocusPolicy(Qt::NoFocus);
+        break;
+    }
+    case ControlKind::FittedLabel:
+        static_cast<AutoSizeLabel*>(control)->setCaption(caption);
+        break;
+    case ControlKind::WrappingLabel: {
+        auto* label = static_cast<QLabel*>(control);
+        label->setText(caption);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        break;
+    }
+    case ControlKind::DropDown:
+    case ControlKind::PictureBox:
+    case ControlKind::BoardView:
+        break;
+    }
+    return control;
+}
+
+void GameWindow::stackAndOrderControls()
+{
+    const std::span<const ControlRow> rows = controlRows();
+    // Raising from the bottom of the stack up leaves the first listed on top.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        widget<QWidget>(row->control)->raise();
+
+    std::vector<const ControlRow*> byTab;
+    for (const ControlRow& row : rows)
+        byTab.push_back(&row);
+    std::sort(byTab.begin(), byTab.end(),
+              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    QWidget* previous = nullptr;
+    for (const ControlRow* row : byTab) {
+        QWidget* current = widget<QWidget>(row->control);
+        if (current->focusPolicy() & Qt::TabFocus) {
+            if (previous)
+                setTabOrder(previous, current);
+            previous = current;
+        }
+    }
+}
+
+void GameWindow::createBoardMenu()
+{
+    boardMenu_ = new BoardMenu(this);
+    board_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(board_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { boardMenu_->popup(board_->mapToGlobal(at)); });
+    connect(boardMenu_, &QMenu::aboutToShow, this,
+            [this] { boardMenu_->offerHelp(solver_->offer()); });
+    connect(solver_, &SolverController::offerChanged, this,
+            [this] { boardMenu_->offerHelp(solver_->offer()); });
+    connect(boardMenu_->hint(), &QAction::triggered, solver_, &SolverController::hint);
+    connect(boardMenu_->solve(), &QAction::triggered, solver_, &SolverController::solve);
+    connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
+}
+
+void GameWindow::connectControls()
+{
+    const auto onClick = [this](Control button, auto handler) {
+        connect(widget<QPushButton>(button), &QPushButton::clicked, this, handler);
+    };
+    onClick(Control::Start, &GameWindow::startGame);
+    onClick(Control::LoadPicture, [this] {
+        pictures_->chooseAndLoad();
+        board_->setFocus();
+    });
+    onClick(Control::Pause, &GameWindow::togglePause);
+    onClick(Control::Exit, [this] { services_.endProgram(); });
+    onClick(Control::About, &GameWindow::openAbout);
+    onClick(Control::CloseAbout, &GameWindow::closeAbout);
+    onClick(Control::Up, [this] { session_->move(Direction::Up); });
+    onClick(Control::Down, [this] { session_->move(Direction::Down); });
+    onClick(Control::Left, [this] { session_->move(Direction::Left); });
+    onClick(Control::Right, [this] { session_->move(Direction::Right); });
+    // A pick in the list; it cannot be typed in, so one pick deals one game.
+    connect(widget<DropDownList>(Control::SizeList), &QComboBox::activated, this,
+            &GameWindow::pickSize);
+}
+
+void GameWindow::connectParts()
+{
+    auto* tries = widget<AutoSizeLabel>(Control::Tries);
+    auto* time = widget<AutoSizeLabel>(Control::Time);
+    connect(session_, &GameSession::triesChanged, tries,
+            [tries](std::int32_t count) { tries->setCaption(QString::number(count)); });
+    connect(session_, &GameSession::clockChanged, time, [this, time](std::int32_t seconds) {
+        time->setCaption(tr("%1 Minutes").arg(QString::fromStdString(clockText(seconds))));
+    });
+    connect(session_, &GameSession::phaseChanged, this, &GameWindow::showPhase);
+    connect(session_, &GameSession::dealt, board_, &BoardView::layOut);
+    connect(session_, &GameSession::moved, this, [this](const std::vector<Move>& moves) {
+        board_->showMoves(moves);
+        board_->setFocus();
+    });
+    connect(session_, &GameSession::won, this, &GameWindow::announceWin);
+
+    connect(board_, &BoardView::lineClicked, session_, &GameSession::moveLine);
+    connect(solver_, &SolverController::hintFound, board_, &BoardView::showHint);
+    connect(solver_, &SolverController::failed, this, [this](const QString& why) {
+        services_.messageBox->show(tr("The solver cannot help with this board: %1").arg(why), {},
+                                   MessageBox::Icon::Warning);
+    });
+    connect(pictures_, &PictureSource::pictureTaken, this, [this](const QPixmap& picture) {
+        widget<PictureBox>(Control::Source)->setPicture(picture);
+        usesDefaultPicture_ = false;
+    });
+}
+
+// One filter for the whole window, on the window and each of its controls: it
+// sees every key press before the control with the focus, and every click.
+void GameWindow::previewKeysAndClicks()
+{
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->window() == this)
+            child->installEventFilter(this);
+    }
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Qt hands an ignored key press on to each parent in turn; only its
+        // first receiver, the control with the focus (or the window when
+        // nothing in it has the focus), stands for the press itself.
+        QWidget* focused = QApplication::focusWidget();
+        const bool focusHere = focused && focused->window() == this;
+        if (watched != (focusHere ? focused : this))
+            return false;
+        return previewKey(static_cast<const QKeyEvent&>(*event));
+    }
+    case QEvent::MouseButtonPress:
+        // A click anywhere in the window takes the game back from Solve.
+        stopHelping();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Any key takes the game back from Solve. While the game runs an arrow is a
+// move and nothing else: the control with the focus (the size list, say)
+// never sees it.
+bool GameWindow::previewKey(const QKeyEvent& event)
+{
+    stopHelping();
+    const auto* arrow = std::find_if(std::begin(kArrowKeys), std::end(kArrowKeys),
+                                     [&](const ArrowKey& a) { return a.key == event.key(); });
+    if (arrow == std::end(kArrowKeys) || !session_->isRunning())
+        return false;
+    session_->move(arrow->direction);
+    widget<AutoSizeLabel>(Control::LastKey)->setCaption(tr(arrow->name));
+    return true;
+}
+
+void GameWindow::stopHelping()
+{
+    solver_->stop();
+    board_->endHint();
+}
+
+void GameWindow::startGame()
+{
+    aboutPausedGame_ = false;
+    session_->newGame();
+    board_->setFocus();
+}
+
+void GameWindow::pickSize(int index)
+{
+    const QVariant size = widget<DropDownList>(Control::SizeList)->itemData(index);
+    if (!size.isValid())
+        return;
+    session_->setSize(size.toInt());
+    startGame();
+}
+
+void GameWindow::togglePause()
+{
+    aboutPausedGame_ = false;
+    session_->togglePause();
+    board_->setFocus();
+}
+
+// The panel pauses a game it finds running and resumes that game when it
+// closes; a game it finds stopped it leaves stopped.
+void GameWindow::openAbout()
+{
+    widget<QGroupBox>(Control::AboutPanel)->show();
+    if (session_->isRunning()) {
+        session_->pause();
+        aboutPausedGame_ = true;
+    }
+    board_->setFocus();
+}
+
+void GameWindow::closeAbout()
+{
+    widget<QGroupBox>(Control::AboutPanel)->hide();
+    if (aboutPausedGame_) {
+        aboutPausedGame_ = false;
+        session_->resume();
+    }
+    board_->setFocus();
+}
+
+// The arrow pad, like the arrow keys, plays only while the game runs; Pause
+// offers to resume a paused game.
+void GameWindow::showPhase(Phase phase)
+{
+    widget<QGroupBox>(Control::ArrowPad)->setEnabled(phase == Phase::Running);
+    auto* pause = widget<QPushButton>(Control::Pause);
+    pause->setEnabled(phase == Phase::Running || phase == Phase::Paused);
+    pause->setText(phase == Phase::Paused ? tr("&Resume") : tr("&Pause"));
+    if (phase != Phase::Running) {
+        board_->settle();
+        board_->endHint();
+    }
+}
+
+void GameWindow::announceWin()
+{
+    services_.messageBox->show(tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)"));
+    board_->showWhole();
+    board_->setFocus();
+}
+
+void GameWindow::openPicture(const QString& path)
+{
+    pictures_->load(path);
+    board_->setFocus();
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    widget<QPushButton>(Control::Start)->setFocus();
+    connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::matchScreen);
+}
+
+// Moved to a screen of another density: the board and the default picture
+// are drawn again in that screen's pixels.
+void GameWindow::matchScreen()
+{
+    if (usesDefaultPicture_)
+        widget<PictureBox>(Control::Source)->setPicture(defaultSourcePicture(devicePixelRatioF()));
+    board_->matchScreen();
+}
+
+void GameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void GameWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.front().toLocalFile();
+    // Not inside the drop: a message box opened there would hold the
+    // dragging application until it closed.
+    QTimer::singleShot(0, this, [this, path] { openPicture(path); });
+}
+
+} // namespace tessarine

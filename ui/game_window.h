@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/deal.h"
+#include "ui/common_dialog.h"
+#include "ui/control_table.h"
+#include "ui/message_box.h"
+#include "ui/time_source.h"
+
+class QKeyEvent;
+
+namespace tessarine {
+
+class BoardMenu;
+class BoardView;
+class GameSession;
+class PictureSource;
+class SolverController;
+enum class Phase;
+
+// What the window needs from outside itself. Tests replace each of them;
+// those left empty are the real ones.
+struct PlatformServices {
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<MessageBox> messageBox;
+    std::unique_ptr<FileChooser> fileChooser;
+    std::unique_ptr<TimeSource> time;
+    std::function<void()> endProgram;
+};
+
+// The game's one window. It makes the controls from the control table and
+// the parts that do the work, connects the two, and shows what the parts say:
+// the session plays the game, the board view draws it, the solver controller
+// helps, and the picture source brings new pictures.
+class GameWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(PlatformServices services = {}, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    GameSession& session() const { return *session_; }
+    BoardView& board() const { return *board_; }
+    PictureSource& pictures() const { return *pictures_; }
+    SolverController& solver() const { return *solver_; }
+
+    // Opens a picture named from outside the window, dropped on it or given on
+    // the command line, as Load Picture would.
+    void openPicture(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createControls();
+    QWidget* createControl(const ControlRow& row);
+    void stackAndOrderControls();
+    void createBoardMenu();
+    void connectControls();
+    void connectParts();
+    void previewKeysAndClicks();
+
+    template <typename Widget> Widget* widget(Control control) const
+    {
+        return static_cast<Widget*>(controls_[std::size_t(control)]);
+    }
+
+    void startGame();
+    void pickSize(int index);
+    void togglePause();
+    void openAbout();
+    void closeAbout();
+    void showPhase(Phase phase);
+    void announceWin();
+    bool previewKey(const QKeyEvent& event);
+    void stopHelping();
+    void matchScreen();
+
+    PlatformServices services_;
+    std::array<QWidget*, kControlCount> controls_{};
+    GameSession* session_ = nullptr;
+    BoardView* board_ = nullptr;
+    PictureSource* pictures_ = nullptr;
+    SolverController* solver_ = nullptr;
+    BoardMenu* boardMenu_ = nullptr;
+
+    // About paused the game it found running, and its Exit resumes it.
+    bool aboutPausedGame_ = false;
+    bool usesDefaultPicture_ = true; // the source box holds the picture the game comes with
+    bool centred_ = false;
+};
+
+} // namespace tessarine

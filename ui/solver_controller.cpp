@@ -1,0 +1,151 @@
+#include "ui/solver_controller.h"
+
+#include <QMetaObject>
+
+#include <exception>
+
+#include "engine/solver_board.h"
+#include "ui/game_session.h"
+#include "ui/time_source.h"
+
+namespace tessarine {
+
+namespace {
+
+// A pace the eye can follow: each tile's glide, then a breath.
+constexpr int kSolveStepMilliseconds = 260;
+constexpr int kReadinessMilliseconds = 200;
+
+} // namespace
+
+SolverController::SolverController(GameSession& session, TimeSource& time, QObject* parent)
+    : QObject(parent), session_(session),
+      solveStep_(time.makeTicker(kSolveStepMilliseconds, TimeSource::Repeat::Every, this)),
+      readiness_(time.makeTicker(kReadinessMilliseconds, TimeSource::Repeat::Every, this))
+{
+    connect(solveStep_, &Ticker::ticked, this, &SolverController::playNextMove);
+    connect(readiness_, &Ticker::ticked, this, &SolverController::watchReadiness);
+    // Anything that changes the board but Solve's own moves makes an answer
+    // stale.
+    connect(&session_, &GameSession::dealt, this, &SolverController::stop);
+    connect(&session_, &GameSession::moved, this, [this](const auto&, Mover mover) {
+        if (mover == Mover::Player)
+            stop();
+    });
+    connect(&session_, &GameSession::phaseChanged, this, [this](Phase phase) {
+        if (phase != Phase::Running)
+            stop();
+    });
+}
+
+SolverController::~SolverController()
+{
+    stop();
+}
+
+SolverController::Offer SolverController::offer()
+{
+    if (!session_.isRunning())
+        return Offer::None;
+    if (session_.state().size >= 4 && !solver_.ready()) {
+        solver_.prepare();
+        if (!readiness_->isActive())
+            readiness_->start();
+        return Offer::GettingReady;
+    }
+    if (busy_ || solveStep_->isActive())
+        return Offer::Working;
+    return Offer::Ready;
+}
+
+void SolverController::watchReadiness()
+{
+    if (!solver_.ready())
+        return;
+    readiness_->stop();
+    emit offerChanged();
+}
+
+void SolverController::hint()
+{
+    ask(Use::Hint);
+}
+
+void SolverController::solve()
+{
+    ask(Use::Solve);
+}
+
+void SolverController::ask(Use use)
+{
+    if (!session_.isRunning())
+        return;
+    stop();
+    busy_ = true;
+    const quint64 asked = generation_;
+    const SolverBoard board = solverBoardOf(session_.state());
+    worker_ = std::jthread([this, board, asked, use](std::stop_token stop) {
+        Solution solution;
+        try {
+            solution = solver_.solve(board, stop);
+        } catch (const std::exception& error) {
+            solution = {SolveOutcome::Invalid, {}, false, error.what()};
+        }
+        if (stop.stop_requested())
+            return;
+        // Back on the window's thread; dropped if the controller is gone by then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, use, solution = std::move(solution)] {
+                if (asked != generation_)
+                    return;
+                busy_ = false;
+                take(use, solution);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SolverController::take(Use use, const Solution& solution)
+{
+    if (solution.outcome != SolveOutcome::Solved) {
+        emit failed(QString::fromStdString(solution.problem));
+        return;
+    }
+    if (solution.moves.empty())
+        return;
+    if (use == Use::Hint) {
+        emit hintFound(partnerOf(session_.state().blank, solution.moves.front()));
+        return;
+    }
+    solution_.assign(solution.moves.begin(), solution.moves.end());
+    solveStep_->start();
+    playNextMove();
+}
+
+void SolverController::playNextMove()
+{
+    if (solution_.empty() || !session_.isRunning()) {
+        stop();
+        return;
+    }
+    const Direction move = solution_.front();
+    solution_.pop_front();
+    session_.move(move, Mover::Computer);
+    if (solution_.empty())
+        solveStep_->stop();
+}
+
+void SolverController::stop()
+{
+    ++generation_;
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+    busy_ = false;
+    solveStep_->stop();
+    solution_.clear();
+}
+
+} // namespace tessarine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+
+#include <deque>
+#include <thread>
+
+#include "engine/board.h"
+#include "engine/solver.h"
+
+namespace tessarine {
+
+class GameSession;
+class Ticker;
+class TimeSource;
+
+// Hint and Solve. The solver runs on a thread of its own and its answer comes
+// back on the window's thread, where it is taken only while it still fits the
+// board: an answer that comes after a move, a new game or a pause is dropped,
+// and one that failed is said, never lost. Solve plays its answer out a move
+// at a time, until the game ends or anything else happens to it.
+class SolverController : public QObject {
+    Q_OBJECT
+
+public:
+    // What Hint and Solve can do at the moment.
+    enum class Offer {
+        None,         // no game runs
+        GettingReady, // the solver builds what it needs for this size
+        Working,      // an answer is on its way, or being played
+        Ready,
+    };
+
+    SolverController(GameSession& session, TimeSource& time, QObject* parent = nullptr);
+    // Cancels a search under way and waits for its thread.
+    ~SolverController() override;
+
+    // Asking also starts getting the solver ready for the board's size.
+    Offer offer();
+
+    void hint();
+    void solve();
+    // Whatever was asked, or is being played, ends here.
+    void stop();
+
+signals:
+    // The tile to move next.
+    void hintFound(Cell tile);
+    // The solver could not answer; why, in words.
+    void failed(const QString& why);
+    // What offer() would say has changed of itself.
+    void offerChanged();
+
+private:
+    enum class Use { Hint, Solve };
+    void ask(Use use);
+    void take(Use use, const Solution& solution);
+    void playNextMove();
+    void watchReadiness();
+
+    GameSession& session_;
+    Solver solver_;
+    std::jthread worker_;
+    bool busy_ = false;
+    // Counts asks and stops: an answer is taken only while its ask is still
+    // the last thing that happened.
+    quint64 generation_ = 0;
+    std::deque<Direction> solution_; // the moves Solve has still to play
+    Ticker* solveStep_;
+    Ticker* readiness_;
+};
+
+} // namespace tessarine
