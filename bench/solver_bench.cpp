@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/heap_count.h"
-#include "engine/solver.h"
+#include "engine/solver/board.h"
 #include "engine/solver/grid.h"
 #include "engine/solver/optimal_search.h"
 #include "engine/solver/pattern_database.h"
-#include "engine/solver_board.h"
+#include "engine/solver/solver.h"
 
 #include "korf_instances.h"
 

@@ -1,6 +1,6 @@
 #include "engine/deal.h"
 
-#include "engine/solver_board.h"
+#include "engine/solver_bridge.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 #include "engine/clock_text.h"
 #include "engine/deal.h"
 #include "engine/game_state.h"
-#include "engine/solver_board.h"
+#include "engine/solver_bridge.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // t of Korf's cell 15 - p), which gives this game's goal and keeps every
 // distance.
 
-#include "engine/solver_board.h"
+#include "engine/solver/board.h"
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,7 @@
-#include "engine/board.h"
-#include "engine/cell_order.h"
-#include "engine/game_state.h"
-#include "engine/solver.h"
-#include "engine/solver_board.h"
+#include "engine/solver/board.h"
+#include "engine/solver/solver.h"
 
 #include "korf_instances.h"
-#include "tests/support/game_boards.h"
 
 // The pieces of the larger boards' path, to reach the one a single board
 // rarely takes.
@@ -49,7 +45,7 @@ SolverBoard solvedBoard(int n)
 }
 
 // The reading-order board moves reach, played by a rule of the test's own.
-bool playOnBoard(SolverBoard& board, Direction move)
+bool playOnBoard(SolverBoard& board, SolverMove move)
 {
     const int n = board.n;
     const auto blank = static_cast<int>(std::find(board.cells.begin(), board.cells.end(), 0) -
@@ -58,16 +54,16 @@ bool playOnBoard(SolverBoard& board, Direction move)
     const int column = blank % n;
     int partner = -1;
     switch (move) {
-    case Direction::Up:
+    case SolverMove::Up:
         partner = row + 1 < n ? blank + n : -1;
         break;
-    case Direction::Down:
+    case SolverMove::Down:
         partner = row > 0 ? blank - n : -1;
         break;
-    case Direction::Left:
+    case SolverMove::Left:
         partner = column + 1 < n ? blank + 1 : -1;
         break;
-    case Direction::Right:
+    case SolverMove::Right:
         partner = column > 0 ? blank - 1 : -1;
         break;
     }
@@ -103,88 +99,121 @@ std::string text(const SolverBoard& board)
     return out;
 }
 
-// The referee: the game's own slide plays the moves on the game's board.
-// True when each move is allowed and the last one leaves every tile home.
-::testing::AssertionResult solvesInTheGame(const SolverBoard& board,
-                                           const std::vector<Direction>& moves)
+// The referee: plays the moves by the rule of the game, independently of
+// the solver's own. True when each move is allowed and the last one leaves
+// every tile home.
+::testing::AssertionResult solves(const SolverBoard& board, const std::vector<SolverMove>& moves)
 {
-    GameState state = gameStateOf(board);
+    SolverBoard played = board;
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        const MoveReading reading = readMove(state, moves[i]);
-        if (!reading.isMove()) {
+        if (!playOnBoard(played, moves[i])) {
             return ::testing::AssertionFailure() << "move " << i << " is blocked by the edge";
         }
-        applyMove(state, reading.move);
     }
-    if (!isSolved(state)) {
+    if (played != solvedBoard(board.n)) {
         return ::testing::AssertionFailure() << "the moves leave the board unsolved";
     }
     return ::testing::AssertionSuccess();
 }
 
-// ---- The solver's board and the game's ----
+// ---- Solvability: the one test of it in the program ----
 
-TEST(SolverBoard, ReadsTheGameBoardRowByRowAndNamesTilesByTheirHomeThere)
+// Every 3 x 3 board that moves reach, with its distance, by a breadth-first
+// search of the test's own over boards packed as the nine digits of a number.
+const std::unordered_map<std::uint32_t, int>& threeByThreeDistances()
 {
-    // Down the columns: (1, 2, 3), (4, 9, 6), (7, 5, 8). The blank, tile 9,
-    // is in the centre; right of it is tile 5, whose home is the centre, and
-    // below that tile 8, whose home is right of the centre.
-    const GameState state = tessarine::test::boardOf(3, {1, 2, 3, 4, 9, 6, 7, 5, 8});
-
-    const SolverBoard board = solverBoardOf(state);
-    EXPECT_EQ(board, (SolverBoard{3, {1, 2, 3, 4, 0, 5, 7, 8, 6}}));
-
-    // The one shortest way: the tile right of the blank left, then the one
-    // below it up.
-    const Solution solution = sharedSolver().solve(board);
-    EXPECT_EQ(solution.moves, (std::vector<Direction>{Direction::Left, Direction::Up}));
-    EXPECT_TRUE(solvesInTheGame(board, solution.moves));
-}
-
-TEST(SolverBoard, SolvedGameIsSolvedBoardAtEverySize)
-{
-    for (int n = kSolverSmallest; n <= kSolverLargest; ++n) {
-        const GameState state = tessarine::test::boardOf(n, tessarine::test::solvedTiles(n));
-        EXPECT_EQ(solverBoardOf(state), solvedBoard(n)) << "n=" << n;
-    }
-}
-
-TEST(SolverBoard, RoundTripsAndAgreesOnEachCellAtEverySize)
-{
-    std::mt19937 random(11);
-    for (int n = kSolverSmallest; n <= kSolverLargest; ++n) {
-        for (int trial = 0; trial < 20; ++trial) {
-            SCOPED_TRACE(testing::Message() << "n=" << n << " trial " << trial);
-            SolverBoard board = solvedBoard(n);
-            std::shuffle(board.cells.begin(), board.cells.end(), random);
-            const GameState state = gameStateOf(board);
-            EXPECT_EQ(state.size, n);
-            EXPECT_EQ(solverBoardOf(state), board);
-            // Cell by cell: reading index r is column r % n + 1, row r / n + 1,
-            // and label v belongs at column (v - 1) % n + 1, row (v - 1) / n + 1.
-            for (int r = 0; r < n * n; ++r) {
-                const int label = board.cells[static_cast<std::size_t>(r)];
-                const Cell cell{r % n + 1, r / n + 1};
-                const int tile =
-                    label == 0 ? n * n : cellNumber({(label - 1) % n + 1, (label - 1) / n + 1}, n);
-                ASSERT_EQ(state.tileAt(cell), tile) << "reading index " << r;
+    static const std::unordered_map<std::uint32_t, int> distances = [] {
+        constexpr std::uint32_t kPowers[] = {100000000, 10000000, 1000000, 100000, 10000,
+                                             1000,      100,      10,      1};
+        constexpr std::uint32_t kSolved = 123456780;
+        std::unordered_map<std::uint32_t, int> found;
+        found.reserve(400000);
+        found.emplace(kSolved, 0);
+        std::vector<std::uint32_t> layer{kSolved};
+        for (int d = 1; !layer.empty(); ++d) {
+            std::vector<std::uint32_t> next;
+            for (const std::uint32_t key : layer) {
+                int blank = 0;
+                while (key / kPowers[blank] % 10 != 0) {
+                    ++blank;
+                }
+                for (const int step : {-3, 3, -1, 1}) {
+                    const int other = blank + step;
+                    const bool sameRow = other / 3 == blank / 3;
+                    if (other < 0 || other > 8 || ((step == -1 || step == 1) && !sameRow)) {
+                        continue;
+                    }
+                    const std::uint32_t tile = key / kPowers[other] % 10;
+                    const std::uint32_t moved = key - tile * kPowers[other] + tile * kPowers[blank];
+                    if (found.emplace(moved, d).second) {
+                        next.push_back(moved);
+                    }
+                }
             }
+            layer = std::move(next);
+        }
+        return found;
+    }();
+    return distances;
+}
+
+SolverBoard threeByThreeFromKey(std::uint32_t key)
+{
+    SolverBoard board{3, std::vector<int>(9)};
+    for (int i = 8; i >= 0; --i) {
+        board.cells[static_cast<std::size_t>(i)] = static_cast<int>(key % 10);
+        key /= 10;
+    }
+    return board;
+}
+
+TEST(IsSolvable, HoldsExactlyOnTheBoardsReachableFromSolvedAtThree)
+{
+    const auto& reachable = threeByThreeDistances();
+    ASSERT_EQ(reachable.size(), 181440u);
+    std::vector<int> cells = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    int permutations = 0;
+    do {
+        std::uint32_t key = 0;
+        for (const int cell : cells) {
+            key = key * 10 + static_cast<std::uint32_t>(cell);
+        }
+        ASSERT_EQ(isSolvable(SolverBoard{3, cells}), reachable.contains(key)) << key;
+        ++permutations;
+    } while (std::next_permutation(cells.begin(), cells.end()));
+    EXPECT_EQ(permutations, 362880);
+}
+
+TEST(IsSolvable, RandomWalksStaySolvableAndOneSwapBreaksThemAtEverySize)
+{
+    std::mt19937 walker(2024);
+    constexpr SolverMove kMoves[] = {SolverMove::Up, SolverMove::Down, SolverMove::Left,
+                                     SolverMove::Right};
+    for (int n = kSolverSmallest; n <= kSolverLargest; ++n) {
+        SolverBoard board = solvedBoard(n);
+        for (int walk = 0; walk < 20; ++walk) {
+            for (int step = 0; step < 150; ++step) {
+                playOnBoard(board, kMoves[walker() % 4]);
+            }
+            ASSERT_TRUE(isSolvable(board)) << text(board);
+            // Two tiles that are not the blank exchanged: one transposition off.
+            std::vector<std::size_t> tiles;
+            for (std::size_t i = 0; i < board.cells.size(); ++i) {
+                if (board.cells[i] != 0) {
+                    tiles.push_back(i);
+                }
+            }
+            std::shuffle(tiles.begin(), tiles.end(), walker);
+            SolverBoard swapped = board;
+            std::swap(swapped.cells[tiles[0]], swapped.cells[tiles[1]]);
+            EXPECT_FALSE(isSolvable(swapped)) << text(swapped);
         }
     }
 }
 
-TEST(SolverBoard, GameBoardsThatAreNoPermutationAreRefused)
-{
-    GameState state = tessarine::test::boardOf(3, tessarine::test::solvedTiles(3));
-    state.tiles[7] = 0; // a draw that missed tile 8
-    const SolverBoard board = solverBoardOf(state);
-    EXPECT_NE(boardProblem(board), "");
-    EXPECT_EQ(sharedSolver().solve(board).outcome, SolveOutcome::Invalid);
-}
-
 // ---- Boards the solver refuses or cannot solve ----
 
-TEST(Solve, RefusesWhatIsNoBoardAndSaysWhy)
+TEST(Solve, RefusesWhatIsNoBoardSaysWhyAndCallsItUnsolvable)
 {
     struct Row {
         const char* name;
@@ -213,6 +242,7 @@ TEST(Solve, RefusesWhatIsNoBoardAndSaysWhy)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(boardProblem(row.board), row.problem);
+        EXPECT_FALSE(isSolvable(row.board));
         const Solution solution = sharedSolver().solve(row.board);
         EXPECT_EQ(solution.outcome, SolveOutcome::Invalid);
         EXPECT_EQ(solution.problem, row.problem);
@@ -248,52 +278,6 @@ TEST(Solve, AnswersUnsolvableBoardsWithoutWaitingForTables)
 
 // ---- 3 x 3: always a shortest solution ----
 
-// Every 3 x 3 board's distance, by a breadth-first search of the test's own
-// over boards packed as the nine digits of a number.
-std::unordered_map<std::uint32_t, int> threeByThreeDistances()
-{
-    constexpr std::uint32_t kPowers[] = {100000000, 10000000, 1000000, 100000, 10000,
-                                         1000,      100,      10,      1};
-    constexpr std::uint32_t kSolved = 123456780;
-    std::unordered_map<std::uint32_t, int> distance;
-    distance.reserve(400000);
-    distance.emplace(kSolved, 0);
-    std::vector<std::uint32_t> layer{kSolved};
-    for (int d = 1; !layer.empty(); ++d) {
-        std::vector<std::uint32_t> next;
-        for (const std::uint32_t key : layer) {
-            int blank = 0;
-            while (key / kPowers[blank] % 10 != 0) {
-                ++blank;
-            }
-            for (const int step : {-3, 3, -1, 1}) {
-                const int other = blank + step;
-                const bool sameRow = other / 3 == blank / 3;
-                if (other < 0 || other > 8 || ((step == -1 || step == 1) && !sameRow)) {
-                    continue;
-                }
-                const std::uint32_t tile = key / kPowers[other] % 10;
-                const std::uint32_t moved = key - tile * kPowers[other] + tile * kPowers[blank];
-                if (distance.emplace(moved, d).second) {
-                    next.push_back(moved);
-                }
-            }
-        }
-        layer = std::move(next);
-    }
-    return distance;
-}
-
-SolverBoard threeByThreeFromKey(std::uint32_t key)
-{
-    SolverBoard board{3, std::vector<int>(9)};
-    for (int i = 8; i >= 0; --i) {
-        board.cells[static_cast<std::size_t>(i)] = static_cast<int>(key % 10);
-        key /= 10;
-    }
-    return board;
-}
-
 TEST(SolveThreeByThree, IsAsShortAsABreadthFirstSearchSays)
 {
     const auto distances = threeByThreeDistances();
@@ -319,7 +303,7 @@ TEST(SolveThreeByThree, IsAsShortAsABreadthFirstSearchSays)
         ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
         EXPECT_TRUE(solution.shortest);
         EXPECT_EQ(static_cast<int>(solution.moves.size()), distance);
-        EXPECT_TRUE(solvesInTheGame(board, solution.moves));
+        EXPECT_TRUE(solves(board, solution.moves));
     }
 }
 
@@ -357,8 +341,8 @@ std::vector<std::vector<SolverBoard>> fourByFourLayers(int depth)
     for (int d = 1; d <= depth; ++d) {
         std::vector<SolverBoard> next;
         for (const SolverBoard& board : layers.back()) {
-            for (const Direction move :
-                 {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+            for (const SolverMove move :
+                 {SolverMove::Up, SolverMove::Down, SolverMove::Left, SolverMove::Right}) {
                 SolverBoard moved = board;
                 if (playOnBoard(moved, move) && seen.emplace(key(moved), d).second) {
                     next.push_back(moved);
@@ -384,7 +368,7 @@ TEST(SolveFourByFour, MatchesBreadthFirstDistancesOfNearbyBoards)
             ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
             EXPECT_TRUE(solution.shortest);
             EXPECT_EQ(static_cast<int>(solution.moves.size()), d);
-            EXPECT_TRUE(solvesInTheGame(board, solution.moves));
+            EXPECT_TRUE(solves(board, solution.moves));
         }
     }
 }
@@ -421,7 +405,7 @@ TEST(SolveFourByFour, FindsKorfsPublishedShortestSolutions)
         ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
         EXPECT_TRUE(solution.shortest);
         EXPECT_EQ(static_cast<int>(solution.moves.size()), instance.length);
-        EXPECT_TRUE(solvesInTheGame(board, solution.moves));
+        EXPECT_TRUE(solves(board, solution.moves));
     }
 }
 
@@ -446,7 +430,7 @@ TEST(SolveFourByFour, WeightedSearchesStayWithinTheirFactorOfTheShortest)
             EXPECT_GE(static_cast<int>(result.moves.size()), instance.length);
             EXPECT_LE(static_cast<int>(result.moves.size()) * weight.denominator,
                       instance.length * weight.numerator);
-            EXPECT_TRUE(solvesInTheGame(board, result.moves));
+            EXPECT_TRUE(solves(board, result.moves));
         }
     }
 #endif
@@ -464,7 +448,7 @@ TEST(SolveLarger, RandomBoardsAreSolved)
             const Solution solution = sharedSolver().solve(board);
             ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
             EXPECT_FALSE(solution.shortest);
-            EXPECT_TRUE(solvesInTheGame(board, solution.moves));
+            EXPECT_TRUE(solves(board, solution.moves));
         }
     }
 }
@@ -476,15 +460,16 @@ TEST(SolveLarger, AMixUpInTheLastCornerIsUndoneTheShortestWay)
     std::mt19937 random(29);
     for (int n = 5; n <= kSolverLargest; ++n) {
         SolverBoard board = solvedBoard(n);
-        const std::vector<Direction> walk = {Direction::Down, Direction::Down,  Direction::Right,
-                                             Direction::Up,   Direction::Right, Direction::Down};
-        for (const Direction move : walk) {
+        const std::vector<SolverMove> walk = {SolverMove::Down,  SolverMove::Down,
+                                              SolverMove::Right, SolverMove::Up,
+                                              SolverMove::Right, SolverMove::Down};
+        for (const SolverMove move : walk) {
             ASSERT_TRUE(playOnBoard(board, move));
         }
         const Solution solution = sharedSolver().solve(board);
         ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
         EXPECT_EQ(solution.moves.size(), walk.size()) << text(board);
-        EXPECT_TRUE(solvesInTheGame(board, solution.moves));
+        EXPECT_TRUE(solves(board, solution.moves));
     }
 }
 
@@ -499,7 +484,7 @@ TEST(SolveLarger, RowsAndColumnsReduceToAThreeByThreeCornerToo)
             const SolverBoard board = randomBoard(n, random);
             SCOPED_TRACE(text(board));
             solving::Grid grid = solving::gridOf(board);
-            std::vector<Direction> moves;
+            std::vector<SolverMove> moves;
             solving::Reducer reducer{std::stop_token{}};
             ASSERT_TRUE(reducer.reduce(grid, 3, moves));
             for (int cell = 0; cell < n * n; ++cell) {
@@ -510,7 +495,7 @@ TEST(SolveLarger, RowsAndColumnsReduceToAThreeByThreeCornerToo)
             }
             const auto finish = table.solve(solving::cornerOf(grid, 3));
             moves.insert(moves.end(), finish.begin(), finish.end());
-            EXPECT_TRUE(solvesInTheGame(board, moves));
+            EXPECT_TRUE(solves(board, moves));
         }
     }
 }

@@ -4,7 +4,8 @@
 
 #include <exception>
 
-#include "engine/solver_board.h"
+
+#include "engine/solver_bridge.h"
 #include "ui/game_session.h"
 #include "ui/time_source.h"
 
@@ -115,10 +116,11 @@ void SolverController::take(Use use, const Solution& solution)
     if (solution.moves.empty())
         return;
     if (use == Use::Hint) {
-        emit hintFound(partnerOf(session_.state().blank, solution.moves.front()));
+        emit hintFound(partnerOf(session_.state().blank, directionOf(solution.moves.front())));
         return;
     }
-    solution_.assign(solution.moves.begin(), solution.moves.end());
+    for (const SolverMove move : solution.moves)
+        solution_.push_back(directionOf(move));
     solveStep_->start();
     playNextMove();
 }

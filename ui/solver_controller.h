@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/board.h"
-#include "engine/solver.h"
+#include "engine/solver/solver.h"
 
 namespace tessarine {
 

@@ -8,8 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/board.h"
-#include "engine/solver_board.h"
+#include "engine/solver/board.h"
 
 namespace tessarine::solving {
 
@@ -36,20 +35,20 @@ inline Grid gridOf(const SolverBoard& board)
     return grid;
 }
 
-inline constexpr std::array<Direction, 4> kMoves = {Direction::Up, Direction::Down, Direction::Left,
-                                                    Direction::Right};
+inline constexpr std::array<SolverMove, 4> kMoves = {SolverMove::Up, SolverMove::Down,
+                                                     SolverMove::Left, SolverMove::Right};
 
-constexpr Direction opposite(Direction move)
+constexpr SolverMove opposite(SolverMove move)
 {
     switch (move) {
-    case Direction::Up:
-        return Direction::Down;
-    case Direction::Down:
-        return Direction::Up;
-    case Direction::Left:
-        return Direction::Right;
-    case Direction::Right:
-        return Direction::Left;
+    case SolverMove::Up:
+        return SolverMove::Down;
+    case SolverMove::Down:
+        return SolverMove::Up;
+    case SolverMove::Left:
+        return SolverMove::Right;
+    case SolverMove::Right:
+        return SolverMove::Left;
     }
     return move;
 }
@@ -57,36 +56,36 @@ constexpr Direction opposite(Direction move)
 // Where the blank goes when move is made from cell blank, or -1 when the
 // edge forbids it. Up slides the tile below the blank up, so the blank goes
 // down, and so on.
-constexpr int blankAfter(int n, int blank, Direction move)
+constexpr int blankAfter(int n, int blank, SolverMove move)
 {
     const int row = blank / n;
     const int column = blank % n;
     switch (move) {
-    case Direction::Up:
+    case SolverMove::Up:
         return row + 1 < n ? blank + n : -1;
-    case Direction::Down:
+    case SolverMove::Down:
         return row > 0 ? blank - n : -1;
-    case Direction::Left:
+    case SolverMove::Left:
         return column + 1 < n ? blank + 1 : -1;
-    case Direction::Right:
+    case SolverMove::Right:
         return column > 0 ? blank - 1 : -1;
     }
     return -1;
 }
 
 // The move that takes the blank from one cell to the one beside it.
-constexpr Direction moveBetween(int n, int from, int to)
+constexpr SolverMove moveBetween(int n, int from, int to)
 {
     if (to == from + n) {
-        return Direction::Up;
+        return SolverMove::Up;
     }
     if (to == from - n) {
-        return Direction::Down;
+        return SolverMove::Down;
     }
-    return to == from + 1 ? Direction::Left : Direction::Right;
+    return to == from + 1 ? SolverMove::Left : SolverMove::Right;
 }
 
-inline void play(Grid& grid, Direction move)
+inline void play(Grid& grid, SolverMove move)
 {
     const int next = blankAfter(grid.n, grid.blank, move);
     assert(next >= 0);

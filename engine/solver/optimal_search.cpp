@@ -47,7 +47,7 @@ public:
             if (!weighted && (bound - parity) % 2 != 0) {
                 ++bound;
             }
-            const int result = visit(0, bound, false, Direction::Up);
+            const int result = visit(0, bound, false, SolverMove::Up);
             if (result == kFound) {
                 return {SearchEnd::Found, path_, nodes_};
             }
@@ -71,7 +71,7 @@ private:
     }
 
     // The least total past bound below this node, kFound or kGaveUp.
-    int visit(int moves, int bound, bool hasLast, Direction last)
+    int visit(int moves, int bound, bool hasLast, SolverMove last)
     {
         const int lowerBound = estimate();
         const int total = moves * weight_.denominator + lowerBound * weight_.numerator;
@@ -88,7 +88,7 @@ private:
             return kGaveUp;
         }
         int least = std::numeric_limits<int>::max();
-        for (const Direction move : kMoves) {
+        for (const SolverMove move : kMoves) {
             if (hasLast && move == opposite(last)) {
                 continue;
             }
@@ -143,7 +143,7 @@ private:
     int blank_;
     std::array<int, FourByFourHeuristic::kGroups> direct_{};
     std::array<int, FourByFourHeuristic::kGroups> mirrored_{};
-    std::vector<Direction> path_;
+    std::vector<SolverMove> path_;
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/board.h"
 #include "engine/solver/grid.h"
 #include "engine/solver/pattern_database.h"
 
@@ -15,8 +14,8 @@ enum class SearchEnd { Found, Cancelled, OutOfNodes };
 
 struct SearchResult {
     SearchEnd end = SearchEnd::Found;
-    std::vector<Direction> moves; // when Found: a shortest solution
-    std::uint64_t nodes = 0;      // nodes expanded
+    std::vector<SolverMove> moves; // when Found: a shortest solution
+    std::uint64_t nodes = 0;       // nodes expanded
 };
 
 inline constexpr std::uint64_t kNoNodeLimit = std::numeric_limits<std::uint64_t>::max();

@@ -10,7 +10,7 @@
 
 namespace tessarine::solving {
 
-bool Reducer::reduce(Grid& grid, int corner, std::vector<Direction>& moves)
+bool Reducer::reduce(Grid& grid, int corner, std::vector<SolverMove>& moves)
 {
     const int n = grid.n;
     std::uint64_t locked = 0;
@@ -30,14 +30,14 @@ bool Reducer::reduce(Grid& grid, int corner, std::vector<Direction>& moves)
         columnFirst.insert(columnFirst.end(), column.begin(), column.end());
 
         Grid byRows = grid;
-        std::vector<Direction> rowMoves;
+        std::vector<SolverMove> rowMoves;
         std::uint64_t rowLocked = locked;
         if (!bringHome(byRows, rowLocked, rowFirst, rowMoves) ||
             !bringHome(byRows, rowLocked, column, rowMoves)) {
             return false;
         }
         Grid byColumns = grid;
-        std::vector<Direction> columnMoves;
+        std::vector<SolverMove> columnMoves;
         std::uint64_t columnLocked = locked;
         if (!bringHome(byColumns, columnLocked, columnFirst, columnMoves) ||
             !bringHome(byColumns, columnLocked, row, columnMoves)) {
@@ -53,7 +53,7 @@ bool Reducer::reduce(Grid& grid, int corner, std::vector<Direction>& moves)
 }
 
 bool Reducer::bringHome(Grid& grid, std::uint64_t& locked, const std::vector<int>& line,
-                        std::vector<Direction>& moves)
+                        std::vector<SolverMove>& moves)
 {
     auto lock = [&locked](int cell) { locked |= std::uint64_t{1} << cell; };
     // One tile at a time, the last two together.
@@ -73,7 +73,7 @@ bool Reducer::bringHome(Grid& grid, std::uint64_t& locked, const std::vector<int
 }
 
 void Reducer::place(Grid& grid, std::uint64_t locked, const std::vector<int>& targets,
-                    std::vector<Direction>& moves)
+                    std::vector<SolverMove>& moves)
 {
     // A state is the blank's cell and the cells of the tiles being placed:
     // six bits each to take it apart, digits of base n² to index by it.
@@ -155,7 +155,7 @@ void Reducer::place(Grid& grid, std::uint64_t locked, const std::vector<int>& ta
                 found = state;
                 break;
             }
-            for (const Direction move : kMoves) {
+            for (const SolverMove move : kMoves) {
                 const int next = blankAfter(n, blank, move);
                 if (next < 0 || (locked >> next & 1) != 0) {
                     continue;
@@ -187,7 +187,7 @@ void Reducer::place(Grid& grid, std::uint64_t locked, const std::vector<int>& ta
     }
     blanks.push_back(grid.blank);
     for (auto it = blanks.rbegin(); it + 1 != blanks.rend(); ++it) {
-        const Direction move = moveBetween(n, *it, *(it + 1));
+        const SolverMove move = moveBetween(n, *it, *(it + 1));
         play(grid, move);
         moves.push_back(move);
     }

@@ -4,7 +4,6 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/board.h"
 #include "engine/solver/grid.h"
 
 namespace tessarine::solving {
@@ -21,17 +20,17 @@ class Reducer {
 public:
     explicit Reducer(std::stop_token stop) : stop_(std::move(stop)) {}
 
-    bool reduce(Grid& grid, int corner, std::vector<Direction>& moves);
+    bool reduce(Grid& grid, int corner, std::vector<SolverMove>& moves);
 
 private:
     // Brings the tiles of a line of cells home in order, locking each, the
     // last two together. False when stop is requested first.
     bool bringHome(Grid& grid, std::uint64_t& locked, const std::vector<int>& line,
-                   std::vector<Direction>& moves);
+                   std::vector<SolverMove>& moves);
 
     // Brings the tile that belongs in each target cell there together.
     void place(Grid& grid, std::uint64_t locked, const std::vector<int>& targets,
-               std::vector<Direction>& moves);
+               std::vector<SolverMove>& moves);
 
     std::stop_token stop_;
     std::vector<std::int32_t> parent_;            // by state of the search, -1 when unseen

@@ -50,7 +50,7 @@ ThreeByThreeTable::ThreeByThreeTable() : distance_(362880, kUnreached)
         const Grid grid = queue.front();
         queue.pop_front();
         const std::uint8_t next = distance_[rankOf(grid)] + 1;
-        for (const Direction move : kMoves) {
+        for (const SolverMove move : kMoves) {
             if (blankAfter(3, grid.blank, move) < 0) {
                 continue;
             }
@@ -73,11 +73,11 @@ int ThreeByThreeTable::distance(const Grid& grid) const
     return d;
 }
 
-std::vector<Direction> ThreeByThreeTable::solve(Grid grid) const
+std::vector<SolverMove> ThreeByThreeTable::solve(Grid grid) const
 {
-    std::vector<Direction> moves;
+    std::vector<SolverMove> moves;
     for (int left = distance(grid); left > 0; --left) {
-        for (const Direction move : kMoves) {
+        for (const SolverMove move : kMoves) {
             if (blankAfter(3, grid.blank, move) < 0) {
                 continue;
             }

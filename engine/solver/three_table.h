@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/board.h"
 #include "engine/solver/grid.h"
 
 namespace tessarine::solving {
@@ -18,7 +17,7 @@ public:
     int distance(const Grid& grid) const;
 
     // A shortest solution, found by stepping to a neighbour one move nearer.
-    std::vector<Direction> solve(Grid grid) const;
+    std::vector<SolverMove> solve(Grid grid) const;
 
 private:
     std::vector<std::uint8_t> distance_; // by the rank of the board's permutation

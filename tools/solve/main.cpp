@@ -7,8 +7,8 @@
 // "error: ..." for a line that is no board, so that answers stay in line
 // with the boards.
 
-#include "engine/solver.h"
-#include "engine/solver_board.h"
+#include "engine/solver/board.h"
+#include "engine/solver/solver.h"
 
 #include <charconv>
 #include <cstdio>
@@ -120,15 +120,26 @@ Parsed parse(const Line& line)
     if (numbers.empty()) {
         return {{}, "the line is empty"};
     }
-    const int n = numbers.front();
-    if (n < kSolverSmallest || n > kSolverLargest) {
-        return {{}, "the side is " + std::to_string(n) + ", not 3 to 7"};
-    }
-    SolverBoard board{n, {numbers.begin() + 1, numbers.end()}};
+    SolverBoard board{numbers.front(), {numbers.begin() + 1, numbers.end()}};
     if (std::string problem = boardProblem(board); !problem.empty()) {
         return {{}, std::move(problem)};
     }
     return {std::move(board), {}};
+}
+
+char letterOf(SolverMove move)
+{
+    switch (move) {
+    case SolverMove::Up:
+        return 'U';
+    case SolverMove::Down:
+        return 'D';
+    case SolverMove::Left:
+        return 'L';
+    case SolverMove::Right:
+        break;
+    }
+    return 'R';
 }
 
 std::string answer(const Solution& solution)
@@ -136,8 +147,8 @@ std::string answer(const Solution& solution)
     std::string text = std::to_string(solution.moves.size());
     if (!solution.moves.empty()) {
         text += ' ';
-        for (const Direction move : solution.moves) {
-            text += moveLetter(move);
+        for (const SolverMove move : solution.moves) {
+            text += letterOf(move);
         }
     }
     return text;

@@ -12,13 +12,13 @@
 //   4 x 4 search finishes, the shortest way when that is quick and nearly so
 //   otherwise.
 //
-// A window keeps one Solver, calls prepare() at start-up, asks ready() from
-// its own thread whenever it likes (it never blocks), and calls solve() on a
+// A program keeps one Solver, calls prepare() at start-up, asks ready() from
+// any thread whenever it likes (it never blocks), and calls solve() on a
 // worker thread with a stop token it can trip to cancel:
 //
-//     Solution s = solver.solve(solverBoardOf(state), stopToken);
-//     for (Direction move : s.moves)   // the game's own moves
-//         slide(state, move);
+//     Solution s = solver.solve(board, stopToken);
+//     for (SolverMove move : s.moves)
+//         ...
 //
 // Every member may be called from any thread, solve() from several at once.
 
@@ -27,23 +27,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
-#include "engine/solver_board.h"
+#include "engine/solver/board.h"
 
 namespace tessarine {
 
 enum class SolveOutcome {
     Solved,     // moves bring every tile home
     Unsolvable, // no moves can: two tiles would have to trade places
-    Invalid,    // not a board of the game; problem says why
+    Invalid,    // not a board the solver takes; problem says why
     Cancelled,  // the stop token was tripped first
 };
 
 struct Solution {
     SolveOutcome outcome = SolveOutcome::Invalid;
-    // The moves to play in order, each the game's Direction as slide() takes
-    // it: Up slides the tile below the blank up, and so on.
-    std::vector<Direction> moves;
+    // The moves to play in order.
+    std::vector<SolverMove> moves;
     // True when no shorter solution exists: always at 3 x 3 and 4 x 4.
     bool shortest = false;
     std::string problem;

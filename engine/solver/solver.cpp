@@ -1,4 +1,4 @@
-#include "engine/solver.h"
+#include "engine/solver/solver.h"
 
 #include "engine/solver/grid.h"
 #include "engine/solver/optimal_search.h"
@@ -39,7 +39,7 @@ constexpr CornerStep kCornerSteps[] = {
     {{2, 1}, 20'000},
 };
 
-Solution solved(std::vector<Direction> moves, bool shortest)
+Solution solved(std::vector<SolverMove> moves, bool shortest)
 {
     // No moves at all is as short as it gets.
     const bool none = moves.empty();
@@ -51,7 +51,7 @@ Solution cancelled()
     return {SolveOutcome::Cancelled, {}, false, {}};
 }
 
-void append(std::vector<Direction>& moves, const std::vector<Direction>& more)
+void append(std::vector<SolverMove>& moves, const std::vector<SolverMove>& more)
 {
     moves.insert(moves.end(), more.begin(), more.end());
 }
@@ -165,7 +165,7 @@ Solution Solver::solve(const SolverBoard& board, std::stop_token stop)
         return solved(result.moves, true);
     }
 
-    std::vector<Direction> moves;
+    std::vector<SolverMove> moves;
     solving::Reducer reducer(stop);
     if (!reducer.reduce(grid, 4, moves)) {
         return cancelled();
