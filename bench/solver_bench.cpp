@@ -330,6 +330,10 @@ void BM_LargerNearSolvedAgainstShortest(benchmark::State& state)
         ratios.clear();
         for (const auto& [board, shortest] : set) {
             const Solution solution = solver.solve(board);
+            if (solution.outcome != SolveOutcome::Solved) {
+                state.SkipWithError("a board was not solved");
+                return;
+            }
             ratios.push_back(shortest == 0 ? 1.0
                                            : static_cast<double>(solution.moves.size()) / shortest);
         }

@@ -3,8 +3,8 @@
 
 #include "korf_instances.h"
 
-// The pieces of the larger boards' path, to reach the one a single board
-// rarely takes.
+// The solver's own pieces: its tables, shared by every solver here, and the
+// path of the larger boards that a single board rarely takes.
 #include "engine/solver/grid.h"
 #include "engine/solver/optimal_search.h"
 #include "engine/solver/pattern_database.h"
@@ -15,13 +15,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -29,10 +35,20 @@
 namespace tessarine {
 namespace {
 
-// One solver for the whole program, so that its tables are built once.
+// The 4 x 4 tables, built once for the whole program: a second or two,
+// several times that under the sanitizers.
+std::shared_ptr<const solving::FourByFourHeuristic> sharedTables()
+{
+    static const std::shared_ptr<const solving::FourByFourHeuristic> tables =
+        solving::FourByFourHeuristic::build({});
+    return tables;
+}
+
+// One solver for the whole program, which builds its tables on its own
+// thread as any solver does, but builds the shared ones.
 Solver& sharedSolver()
 {
-    static Solver solver;
+    static Solver solver([](std::stop_token) { return sharedTables(); });
     return solver;
 }
 
@@ -411,13 +427,9 @@ TEST(SolveFourByFour, FindsKorfsPublishedShortestSolutions)
 
 TEST(SolveFourByFour, WeightedSearchesStayWithinTheirFactorOfTheShortest)
 {
-    // The larger boards finish their 4 x 4 corner this way. Unoptimised, the
-    // second set of tables this needs would double the test's time; the
-    // searches themselves run in every build, under the larger boards.
-#ifndef NDEBUG
-    GTEST_SKIP() << "builds tables of its own: optimised builds only";
-#else
-    const auto heuristic = solving::FourByFourHeuristic::build({});
+    // The larger boards finish their 4 x 4 corner this way, with a cap on
+    // their nodes; here they run to the end.
+    const auto heuristic = sharedTables();
     const solving::Weight weights[] = {{5, 4}, {3, 2}, {2, 1}};
     for (const KorfInstance& instance : fixtures::kKorfInstances) {
         const SolverBoard board = fromKorf(instance.tiles);
@@ -433,7 +445,6 @@ TEST(SolveFourByFour, WeightedSearchesStayWithinTheirFactorOfTheShortest)
             EXPECT_TRUE(solves(board, result.moves));
         }
     }
-#endif
 }
 
 // ---- 5 x 5 to 7 x 7: a good solution ----
@@ -498,6 +509,91 @@ TEST(SolveLarger, RowsAndColumnsReduceToAThreeByThreeCornerToo)
             EXPECT_TRUE(solves(board, moves));
         }
     }
+}
+
+// ---- When the tables cannot be built ----
+
+// A build that throws the first time it is asked, as a real one does when
+// memory or threads run out, and hands over the shared tables after that.
+struct BuildFailingOnce {
+    std::exception_ptr error;
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+
+    std::shared_ptr<const solving::FourByFourHeuristic> operator()(const std::stop_token&) const
+    {
+        if (calls->fetch_add(1) == 0) {
+            std::rethrow_exception(error);
+        }
+        return sharedTables();
+    }
+};
+
+TEST(FailedBuild, IsAnsweredAsFailedAndTheNextSolveBuildsAgain)
+{
+    struct Row {
+        const char* name;
+        std::exception_ptr error;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"memory runs out", std::make_exception_ptr(std::bad_alloc()),
+         "could not build the 4 x 4 tables: not enough memory"},
+        {"no thread starts",
+         std::make_exception_ptr(
+             std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again))),
+         "could not build the 4 x 4 tables: the system would start no more threads"},
+        {"anything else", std::make_exception_ptr(std::runtime_error("a table came out short")),
+         "could not build the 4 x 4 tables: a table came out short"},
+    };
+    SolverBoard fourByFour = solvedBoard(4);
+    ASSERT_TRUE(playOnBoard(fourByFour, SolverMove::Down));
+    SolverBoard threeByThree = solvedBoard(3);
+    ASSERT_TRUE(playOnBoard(threeByThree, SolverMove::Right));
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const BuildFailingOnce build{row.error};
+        Solver solver(build);
+        const Solution failed = solver.solve(fourByFour);
+        EXPECT_EQ(failed.outcome, SolveOutcome::Failed);
+        EXPECT_EQ(failed.problem, row.problem);
+        EXPECT_TRUE(failed.moves.empty());
+        EXPECT_FALSE(solver.ready());
+        EXPECT_EQ(solver.buildProblem(), row.problem);
+
+        // What needs no tables is still answered.
+        const Solution small = solver.solve(threeByThree);
+        EXPECT_EQ(small.outcome, SolveOutcome::Solved);
+        EXPECT_TRUE(solves(threeByThree, small.moves));
+
+        const Solution solved = solver.solve(fourByFour);
+        EXPECT_EQ(solved.outcome, SolveOutcome::Solved);
+        EXPECT_EQ(solved.moves, std::vector<SolverMove>{SolverMove::Up});
+        EXPECT_TRUE(solver.ready());
+        EXPECT_EQ(solver.buildProblem(), "");
+        EXPECT_EQ(*build.calls, 2);
+    }
+}
+
+TEST(FailedBuild, IsToldAfterPrepareAndTheNextPrepareBuildsAgain)
+{
+    const BuildFailingOnce build{std::make_exception_ptr(std::bad_alloc())};
+    Solver solver(build);
+    solver.prepare();
+    // The test's timeout bounds both waits.
+    while (solver.buildProblem().empty()) {
+        ASSERT_FALSE(solver.ready());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(solver.buildProblem(), "could not build the 4 x 4 tables: not enough memory");
+    EXPECT_FALSE(solver.ready());
+
+    solver.prepare();
+    while (!solver.ready()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(solver.buildProblem(), "");
+    EXPECT_EQ(*build.calls, 2);
 }
 
 // ---- Cancelling ----

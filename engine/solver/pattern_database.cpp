@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <mutex>
 #include <numeric>
 #include <thread>
 #include <utility>
@@ -179,13 +181,30 @@ public:
             std::atomic<std::size_t> nextBlock{0};
             std::atomic<bool> any{false};
             auto work = [&] { expandLayer(open, depth, nextBlock, any, stop); };
+            // What a helper throws is thrown again here, on the thread that
+            // asked for the build: out of a thread it would end the program.
+            std::mutex failureMutex;
+            std::exception_ptr helperFailure;
+            auto help = [&] {
+                try {
+                    work();
+                } catch (...) {
+                    const std::lock_guard lock(failureMutex);
+                    helperFailure = std::current_exception();
+                }
+            };
+            // Declared after all they use, so that they are joined first
+            // should this thread throw.
             std::vector<std::jthread> helpers;
             for (unsigned t = 1; t < threads; ++t) {
-                helpers.emplace_back(work);
+                helpers.emplace_back(help);
             }
             work();
             helpers.clear(); // joins them
-            // First: a stop may have cut the layer short.
+            if (helperFailure) {
+                std::rethrow_exception(helperFailure);
+            }
+            // Next: a stop may have cut the layer short.
             if (stop.stop_requested()) {
                 return false;
             }

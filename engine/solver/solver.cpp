@@ -7,12 +7,13 @@
 #include "engine/solver/three_table.h"
 
 #include <atomic>
-#include <cassert>
 #include <condition_variable>
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -56,11 +57,56 @@ void append(std::vector<SolverMove>& moves, const std::vector<SolverMove>& more)
     moves.insert(moves.end(), more.begin(), more.end());
 }
 
+// What went wrong, in plain words, after what was being done.
+std::string describe(const char* doing, const std::exception_ptr& error)
+{
+    std::string why;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        why = "not enough memory";
+    } catch (const std::system_error& e) {
+        why = e.code() == std::errc::resource_unavailable_try_again
+                  ? "the system would start no more threads"
+                  : e.what();
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "an unknown error";
+    }
+    return std::string(doing) + ": " + why;
+}
+
+// A Failed solution that says why, even when there is no memory left to say
+// it at length.
+Solution failed(const char* doing, const std::exception_ptr& error) noexcept
+{
+    Solution solution;
+    solution.outcome = SolveOutcome::Failed;
+    try {
+        solution.problem = describe(doing, error);
+    } catch (...) {
+        solution.problem = "out of memory"; // short enough to need no allocation
+    }
+    return solution;
+}
+
+constexpr const char* kBuilding = "could not build the 4 x 4 tables";
+constexpr const char* kSolving = "could not solve the board";
+
+std::shared_ptr<const solving::FourByFourHeuristic> buildFourByFour(std::stop_token stop)
+{
+    return solving::FourByFourHeuristic::build(std::move(stop));
+}
+
 } // namespace
 
 struct Solver::Impl {
+    explicit Impl(TableBuild build) : buildTables(std::move(build)) {}
+
     const solving::ThreeByThreeTable& threeByThree()
     {
+        // A construction that throws leaves the flag unset: the next call tries again.
         std::call_once(threeOnce,
                        [this] { three = std::make_unique<solving::ThreeByThreeTable>(); });
         return *three;
@@ -68,65 +114,108 @@ struct Solver::Impl {
 
     void prepare()
     {
-        std::call_once(buildOnce, [this] {
+        // The thread of a failed build, joined once the lock is released.
+        std::jthread finished;
+        const std::lock_guard lock(mutex);
+        if (state == TableState::Building || state == TableState::Built) {
+            return;
+        }
+        finished = std::move(builder);
+        state = TableState::Building;
+        problem.clear();
+        try {
             builder = std::jthread([this](std::stop_token stop) { build(stop); });
-        });
+        } catch (...) {
+            fail(std::current_exception());
+        }
     }
 
     void build(const std::stop_token& stop)
     {
-        std::unique_ptr<const solving::FourByFourHeuristic> built;
+        std::shared_ptr<const solving::FourByFourHeuristic> built;
         std::exception_ptr error;
         try {
-            built = solving::FourByFourHeuristic::build(stop);
+            built = buildTables(stop);
+            if (built == nullptr) {
+                // Only the solver's end stops a build, and no one waits then.
+                throw std::runtime_error("the build was stopped");
+            }
         } catch (...) {
             error = std::current_exception();
         }
         {
             const std::lock_guard lock(mutex);
-            heuristic = std::move(built);
-            failure = error;
-            finished = true;
-            ready.store(heuristic != nullptr, std::memory_order_release);
+            if (error) {
+                fail(error);
+            } else {
+                heuristic = std::move(built);
+                state = TableState::Built;
+                ready.store(true, std::memory_order_release);
+            }
         }
         builtSignal.notify_all();
     }
 
-    // The 4 x 4 tables, or null when stop is requested first.
-    const solving::FourByFourHeuristic* fourByFour(const std::stop_token& stop)
+    // With the lock held.
+    void fail(const std::exception_ptr& error) noexcept
+    {
+        state = TableState::Failed;
+        try {
+            problem = describe(kBuilding, error);
+        } catch (...) {
+            problem = "out of memory";
+        }
+    }
+
+    // The 4 x 4 tables, or null when stop is requested first or their build
+    // failed, and then why in why.
+    std::shared_ptr<const solving::FourByFourHeuristic> fourByFour(const std::stop_token& stop,
+                                                                   std::string& why)
     {
         prepare();
         std::unique_lock lock(mutex);
-        if (!builtSignal.wait(lock, stop, [this] { return finished; })) {
+        if (!builtSignal.wait(lock, stop, [this] { return state != TableState::Building; })) {
             return nullptr;
         }
-        if (failure) {
-            std::rethrow_exception(failure);
+        if (state != TableState::Built) {
+            why = problem;
+            return nullptr;
         }
-        return heuristic.get();
+        return heuristic;
     }
+
+    Solution solve(const SolverBoard& board, const std::stop_token& stop);
+
+    const TableBuild buildTables;
 
     std::once_flag threeOnce;
     std::unique_ptr<const solving::ThreeByThreeTable> three;
 
-    std::once_flag buildOnce;
+    enum class TableState { NotStarted, Building, Built, Failed };
     std::mutex mutex;
     std::condition_variable_any builtSignal;
-    bool finished = false; // guarded by mutex
-    std::exception_ptr failure;
-    std::unique_ptr<const solving::FourByFourHeuristic> heuristic;
+    TableState state = TableState::NotStarted; // guarded by mutex, as are the next two
+    std::string problem;                       // why the last build failed
+    std::shared_ptr<const solving::FourByFourHeuristic> heuristic;
     std::atomic<bool> ready{false};
     // Last, so that it is stopped and joined before anything it uses goes.
     std::jthread builder;
 };
 
-Solver::Solver() : impl_(std::make_unique<Impl>()) {}
+Solver::Solver() : Solver(buildFourByFour) {}
+
+Solver::Solver(TableBuild buildTables) : impl_(std::make_unique<Impl>(std::move(buildTables))) {}
 
 Solver::~Solver() = default;
 
 void Solver::prepare()
 {
-    impl_->prepare();
+    try {
+        impl_->prepare();
+    } catch (...) {
+        // Only the lock can throw here, and then nothing has changed: the
+        // next prepare() or solve() tries again.
+    }
 }
 
 bool Solver::ready() const noexcept
@@ -134,10 +223,25 @@ bool Solver::ready() const noexcept
     return impl_->ready.load(std::memory_order_acquire);
 }
 
+std::string Solver::buildProblem() const
+{
+    const std::lock_guard lock(impl_->mutex);
+    return impl_->state == Impl::TableState::Failed ? impl_->problem : std::string();
+}
+
 Solution Solver::solve(const SolverBoard& board, std::stop_token stop)
 {
-    if (std::string problem = boardProblem(board); !problem.empty()) {
-        return {SolveOutcome::Invalid, {}, false, std::move(problem)};
+    try {
+        return impl_->solve(board, stop);
+    } catch (...) {
+        return failed(kSolving, std::current_exception());
+    }
+}
+
+Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& stop)
+{
+    if (std::string why = boardProblem(board); !why.empty()) {
+        return {SolveOutcome::Invalid, {}, false, std::move(why)};
     }
     if (!isSolvable(board)) {
         return {SolveOutcome::Unsolvable, {}, false, {}};
@@ -150,10 +254,14 @@ Solution Solver::solve(const SolverBoard& board, std::stop_token stop)
         return solved({}, true);
     }
     if (grid.n == 3) {
-        return solved(impl_->threeByThree().solve(grid), true);
+        return solved(threeByThree().solve(grid), true);
     }
 
-    const solving::FourByFourHeuristic* heuristic = impl_->fourByFour(stop);
+    std::string buildFailure;
+    const auto heuristic = fourByFour(stop, buildFailure);
+    if (!buildFailure.empty()) {
+        return {SolveOutcome::Failed, {}, false, std::move(buildFailure)};
+    }
     if (heuristic == nullptr) {
         return cancelled();
     }
@@ -188,7 +296,7 @@ Solution Solver::solve(const SolverBoard& board, std::stop_token stop)
     if (!reducer.reduce(grid, 3, moves)) {
         return cancelled();
     }
-    append(moves, impl_->threeByThree().solve(solving::cornerOf(grid, 3)));
+    append(moves, threeByThree().solve(solving::cornerOf(grid, 3)));
     return solved(std::move(moves), false);
 }
 

@@ -200,7 +200,9 @@ int main(int argc, char** argv)
                 break;
             case SolveOutcome::Invalid:
             case SolveOutcome::Cancelled:
-                // Parsing refuses what the solver would; nothing cancels.
+            case SolveOutcome::Failed:
+                // Parsing refuses what the solver would; nothing cancels;
+                // memory or threads may run out.
                 allGood = false;
                 out = "error: " + solution.problem;
                 std::cerr << "tessarine-solve: line " << number << ": " << solution.problem << '\n';
