@@ -4,16 +4,18 @@
 // the top), 0 for the blank; the solved board is 1 ... N² - 1 and the blank.
 // Each answer is the number of moves, a space and the moves as letters (U, D,
 // L, R: the way the tile moves), "0" for a solved board, "unsolvable", or
-// "error: ..." for a line that is no board, so that answers stay in line
-// with the boards.
+// "error: ..." for a line that is no board or could not be solved, so that
+// answers stay in line with the boards.
 
 #include "engine/solver/board.h"
 #include "engine/solver/solver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <iostream>
-#include <optional>
+#include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -30,12 +32,15 @@ Reads boards from standard input, one a line, and writes one answer a line.
 
 A board is its side N (3 to 7) and then its N x N cells in reading order, row
 by row from the top, with 0 for the blank; the solved board holds 1, 2, ...,
-N x N - 1 and then the blank. For example, "3 1 2 3 4 5 6 7 0 8".
+N x N - 1 and then the blank. For example, "3 1 2 3 4 5 6 7 0 8". Numbers are
+separated by spaces or tabs. A line holds at most 1024 characters, not
+counting its end (a line feed, or a carriage return and a line feed).
 
 An answer is the number of moves, a space and the moves, one letter each: U,
 D, L or R, the way the tile beside the blank slides into it. A solved board
 answers "0". A board no moves can solve answers "unsolvable". A line that is
-not a board answers "error: " and why, and the same goes to standard error.
+not a board, or that the solver could not answer (for want of memory, say),
+answers "error: " and why, and the same goes to standard error.
 
 Solutions are the shortest at 3 x 3 and 4 x 4, and short but not always the
 shortest at 5 x 5 to 7 x 7.
@@ -45,42 +50,102 @@ Options:
               promised
   --help      show this text
 
-The exit status is 0 when every line was a board, 1 when some were not, and
-2 for a wrong option.
+The exit status is 0 when every line was answered with a solution or
+"unsolvable", 1 when some line answered "error: ", 2 for a wrong option, and
+3 when the boards could not be read or the answers could not be written.
 )";
+
+enum ExitStatus : int {
+    kAllAnswered = 0,
+    kSomeRefused = 1,
+    kWrongOption = 2,
+    kStoppedEarly = 3,
+};
 
 // Longer lines than any board's are cut here, and refused.
 constexpr std::size_t kLongestLine = 1024;
+
+// Messages are written without allocating, so that running out of memory
+// can be told too.
+void complain(std::string_view what, std::string_view why)
+{
+    std::fprintf(stderr, "tessarine-solve: %.*s: %.*s\n", static_cast<int>(what.size()),
+                 what.data(), static_cast<int>(why.size()), why.data());
+}
+
+void complainAboutLine(long number, std::string_view why)
+{
+    std::fprintf(stderr, "tessarine-solve: line %ld: %.*s\n", number, static_cast<int>(why.size()),
+                 why.data());
+}
+
+// Text from the input as a message may quote it: control characters and
+// backslashes are written \xhh and \\, so that a quoted line can neither
+// steer the terminal nor pass for something it is not.
+std::string printable(std::string_view text)
+{
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        } else if (c == '\\') {
+            shown += "\\\\";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// Writes a line to standard output and flushes it, for a caller that waits
+// for each answer. False when that fails, errno saying why.
+bool writeLine(std::string_view first, std::string_view second = {})
+{
+    return std::fwrite(first.data(), 1, first.size(), stdout) == first.size() &&
+           std::fwrite(second.data(), 1, second.size(), stdout) == second.size() &&
+           std::fputc('\n', stdout) != EOF && std::fflush(stdout) == 0;
+}
 
 struct Line {
     std::string text;
     bool tooLong = false;
 };
 
-// One line of standard input, without its end; nothing at the end of input.
-std::optional<Line> readLine(std::istream& in)
+// Reads one line of standard input into line, without its end (LF or CR LF).
+// False at the end of the input, or when it cannot be read: ferror(stdin)
+// tells which. line keeps its buffer, so that no line needs more memory.
+bool readLine(Line& line)
 {
-    Line line;
+    line.text.clear();
+    line.tooLong = false;
     int c = 0;
     bool any = false;
-    while ((c = in.get()) != std::char_traits<char>::eof()) {
+    while ((c = std::getc(stdin)) != EOF) {
         any = true;
         if (c == '\n') {
             break;
         }
-        if (line.text.size() < kLongestLine) {
+        // One more than the longest line: room for the CR of a CR LF.
+        if (line.text.size() <= kLongestLine) {
             line.text.push_back(static_cast<char>(c));
         } else {
             line.tooLong = true;
         }
     }
-    if (!any) {
-        return std::nullopt;
+    if (std::ferror(stdin) != 0 || !any) {
+        return false;
     }
     if (!line.text.empty() && line.text.back() == '\r') {
         line.text.pop_back();
     }
-    return line;
+    if (line.text.size() > kLongestLine) {
+        line.tooLong = true;
+    }
+    return true;
 }
 
 struct Parsed {
@@ -111,7 +176,7 @@ Parsed parse(const Line& line)
         if (error != std::errc{} || stop != word.data() + word.size()) {
             // Appended piece by piece: GCC 12 warns wrongly about "a" + b + "c".
             std::string message = "\"";
-            message.append(word).append("\" is not a whole number");
+            message.append(printable(word)).append("\" is not a whole number");
             return {{}, std::move(message)};
         }
         numbers.push_back(value);
@@ -142,75 +207,116 @@ char letterOf(SolverMove move)
     return 'R';
 }
 
-std::string answer(const Solution& solution)
+// The answer to a line, or why there is none.
+struct Answer {
+    std::string text;
+    std::string error;
+};
+
+Answer answerTo(Solver& solver, const Line& line, bool optimal)
 {
-    std::string text = std::to_string(solution.moves.size());
-    if (!solution.moves.empty()) {
-        text += ' ';
-        for (const SolverMove move : solution.moves) {
-            text += letterOf(move);
+    Parsed parsed = parse(line);
+    if (parsed.error.empty() && optimal && parsed.board.n > 4) {
+        const std::string side = std::to_string(parsed.board.n);
+        parsed.error = "--optimal promises shortest solutions, and none is promised for " + side +
+                       " x " + side + " boards (only 3 x 3 and 4 x 4)";
+    }
+    if (!parsed.error.empty()) {
+        return {{}, std::move(parsed.error)};
+    }
+    const Solution solution = solver.solve(parsed.board);
+    switch (solution.outcome) {
+    case SolveOutcome::Solved: {
+        std::string text = std::to_string(solution.moves.size());
+        if (!solution.moves.empty()) {
+            text += ' ';
+            for (const SolverMove move : solution.moves) {
+                text += letterOf(move);
+            }
+        }
+        return {std::move(text), {}};
+    }
+    case SolveOutcome::Unsolvable:
+        return {"unsolvable", {}};
+    case SolveOutcome::Cancelled:
+        // Nothing here cancels; said all the same, should it ever happen.
+        return {{}, "the solver stopped before it had an answer"};
+    case SolveOutcome::Invalid:
+    case SolveOutcome::Failed:
+        break;
+    }
+    return {{}, solution.problem};
+}
+
+// Answers every line of standard input in turn.
+ExitStatus answerAll(bool optimal)
+{
+    Solver solver;
+    bool someRefused = false;
+    long number = 0;
+    Line line;
+    line.text.reserve(kLongestLine + 1);
+    while (readLine(line)) {
+        ++number;
+        bool written = false;
+        try {
+            const Answer answer = answerTo(solver, line, optimal);
+            if (answer.error.empty()) {
+                written = writeLine(answer.text);
+            } else {
+                someRefused = true;
+                complainAboutLine(number, answer.error);
+                written = writeLine("error: ", answer.error);
+            }
+        } catch (const std::bad_alloc&) {
+            // Nothing more is allocated to say so, and the next line may fit.
+            constexpr std::string_view kWhy = "not enough memory to answer the line";
+            someRefused = true;
+            complainAboutLine(number, kWhy);
+            written = writeLine("error: ", kWhy);
+        }
+        if (!written) {
+            complain("cannot write the answers", std::strerror(errno));
+            return kStoppedEarly;
         }
     }
-    return text;
+    if (std::ferror(stdin) != 0) {
+        complain("cannot read the boards", std::strerror(errno));
+        return kStoppedEarly;
+    }
+    return someRefused ? kSomeRefused : kAllAnswered;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bool optimal = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--help" || option == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (option == "--optimal") {
-            optimal = true;
-            continue;
-        }
-        std::cerr << "tessarine-solve: unknown option \"" << option << "\"\n\n" << kUsage;
-        return 2;
-    }
-
-    Solver solver;
-    bool allGood = true;
-    long number = 0;
-    while (const auto line = readLine(std::cin)) {
-        ++number;
-        Parsed parsed = parse(*line);
-        if (parsed.error.empty() && optimal && parsed.board.n > 4) {
-            const std::string side = std::to_string(parsed.board.n);
-            parsed.error = "--optimal promises shortest solutions, and none is promised for " +
-                           side + " x " + side + " boards (only 3 x 3 and 4 x 4)";
-        }
-        std::string out;
-        if (!parsed.error.empty()) {
-            allGood = false;
-            std::cerr << "tessarine-solve: line " << number << ": " << parsed.error << '\n';
-            out = "error: " + parsed.error;
-        } else {
-            const Solution solution = solver.solve(parsed.board);
-            switch (solution.outcome) {
-            case SolveOutcome::Solved:
-                out = answer(solution);
-                break;
-            case SolveOutcome::Unsolvable:
-                out = "unsolvable";
-                break;
-            case SolveOutcome::Invalid:
-            case SolveOutcome::Cancelled:
-            case SolveOutcome::Failed:
-                // Parsing refuses what the solver would; nothing cancels;
-                // memory or threads may run out.
-                allGood = false;
-                out = "error: " + solution.problem;
-                std::cerr << "tessarine-solve: line " << number << ": " << solution.problem << '\n';
-                break;
+    try {
+        bool optimal = false;
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view option = argv[i];
+            if (option == "--help" || option == "-h") {
+                if (!writeLine(kUsage.substr(0, kUsage.size() - 1))) {
+                    complain("cannot write the usage", std::strerror(errno));
+                    return kStoppedEarly;
+                }
+                return kAllAnswered;
             }
+            if (option == "--optimal") {
+                optimal = true;
+                continue;
+            }
+            std::fprintf(stderr, "tessarine-solve: unknown option \"%s\"\n\n%.*s",
+                         printable(option).c_str(), static_cast<int>(kUsage.size()), kUsage.data());
+            return kWrongOption;
         }
-        // Flushed line by line, for a caller that waits for each answer.
-        std::cout << out << std::endl;
+        return answerAll(optimal);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out where no line could carry the news.
+        complain("stopped", "not enough memory");
+        return kStoppedEarly;
+    } catch (const std::exception& e) {
+        complain("stopped", e.what());
+        return kStoppedEarly;
     }
-    return allGood ? 0 : 1;
 }
