@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <new>
 #include <string>
 #include <string_view>
@@ -105,9 +106,13 @@ std::string printable(std::string_view text)
 // for each answer. False when that fails, errno saying why.
 bool writeLine(std::string_view first, std::string_view second = {})
 {
-    return std::fwrite(first.data(), 1, first.size(), stdout) == first.size() &&
-           std::fwrite(second.data(), 1, second.size(), stdout) == second.size() &&
-           std::fputc('\n', stdout) != EOF && std::fflush(stdout) == 0;
+    for (const std::string_view part : {first, second}) {
+        // An empty view may hold no pointer at all, which fwrite must not see.
+        if (!part.empty() && std::fwrite(part.data(), 1, part.size(), stdout) != part.size()) {
+            return false;
+        }
+    }
+    return std::fputc('\n', stdout) != EOF && std::fflush(stdout) == 0;
 }
 
 struct Line {
