@@ -1,7 +1,7 @@
 #pragma once
 
 // The solver's working board and the geometry of its moves. Internal to the
-// solver: the window and the tools go through solver.h.
+// solver: everything outside it goes through board.h and solver.h.
 
 #include <array>
 #include <cassert>
