@@ -5,6 +5,10 @@
 
 #include <QComboBox>
 
+#include <atomic>
+#include <new>
+
+#include "engine/solver/pattern_database.h"
 #include "render/board_geometry.h"
 #include "tests/support/window_fixture.h"
 
@@ -176,6 +180,37 @@ TEST_F(SolverPlay, AnAnswerToABoardThatHasSinceChangedIsDropped)
     wait(1000);
     QCoreApplication::processEvents();
     EXPECT_EQ(tilesOf(state()), stopped) << "a click stops Solve, and what it had left is dropped";
+}
+
+// Tables that cannot be built, as when memory runs out.
+class SolverWithoutMemory : public SolverPlay {
+protected:
+    void adjustServices(PlatformServices& services) override
+    {
+        services.solverTables =
+            [this](std::stop_token) -> std::shared_ptr<const solving::FourByFourHeuristic> {
+            ++builds_;
+            throw std::bad_alloc();
+        };
+    }
+    std::atomic<int> builds_ = 0;
+};
+
+TEST_F(SolverWithoutMemory, HintSaysSoEachTimeItIsAskedAndEachAskBuildsAgain)
+{
+    start(oneMoveFromSolved(4));
+    for (int ask = 1; ask <= 2; ++ask) {
+        SCOPED_TRACE(ask);
+        const int buildsBefore = builds_;
+        choose("hint"); // offered, not left "getting ready"
+        ASSERT_TRUE(waitUntil([&] { return messages_->shown.size() == std::size_t(ask); }));
+        EXPECT_TRUE(messages_->shown.back().text.contains("memory"))
+            << messages_->shown.back().text.toStdString();
+        EXPECT_EQ(messages_->shown.back().icon, MessageBox::Icon::Warning);
+        EXPECT_GT(builds_, buildsBefore) << "the ask tried to build the tables again";
+        EXPECT_EQ(state().tries, 0);
+        EXPECT_EQ(phase(), Phase::Running) << "the game goes on";
+    }
 }
 
 } // namespace

@@ -118,7 +118,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     stackAndOrderControls();
     pictures_ = new PictureSource(std::move(services_.fileChooser), *services_.messageBox,
                                   *widget<PictureBox>(Control::Source), this);
-    solver_ = new SolverController(*session_, *services_.time, this);
+    solver_ = new SolverController(*session_, *services_.time, services_.solverTables, this);
     createBoardMenu();
     connectControls();
     connectParts();
@@ -306,7 +306,7 @@ void GameWindow::connectParts()
     connect(board_, &BoardView::lineClicked, session_, &GameSession::moveLine);
     connect(solver_, &SolverController::hintFound, board_, &BoardView::showHint);
     connect(solver_, &SolverController::failed, this, [this](const QString& why) {
-        services_.messageBox->show(tr("The solver cannot help with this board: %1").arg(why), {},
+        services_.messageBox->show(tr("Hint and Solve cannot help just now: %1.").arg(why), {},
                                    MessageBox::Icon::Warning);
     });
     connect(pictures_, &PictureSource::pictureTaken, this, [this](const QPixmap& picture) {

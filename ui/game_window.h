@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/deal.h"
+#include "engine/solver/solver.h"
 #include "ui/common_dialog.h"
 #include "ui/control_table.h"
 #include "ui/message_box.h"
@@ -31,6 +32,7 @@ struct PlatformServices {
     std::unique_ptr<FileChooser> fileChooser;
     std::unique_ptr<TimeSource> time;
     std::function<void()> endProgram;
+    Solver::TableBuild solverTables; // the solver builds its own
 };
 
 // The game's one window. It makes the controls from the control table and

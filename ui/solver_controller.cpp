@@ -2,9 +2,6 @@
 
 #include <QMetaObject>
 
-#include <exception>
-
-
 #include "engine/solver_bridge.h"
 #include "ui/game_session.h"
 #include "ui/time_source.h"
@@ -19,8 +16,10 @@ constexpr int kReadinessMilliseconds = 200;
 
 } // namespace
 
-SolverController::SolverController(GameSession& session, TimeSource& time, QObject* parent)
+SolverController::SolverController(GameSession& session, TimeSource& time,
+                                   Solver::TableBuild buildTables, QObject* parent)
     : QObject(parent), session_(session),
+      solver_(buildTables ? Solver(std::move(buildTables)) : Solver()),
       solveStep_(time.makeTicker(kSolveStepMilliseconds, TimeSource::Repeat::Every, this)),
       readiness_(time.makeTicker(kReadinessMilliseconds, TimeSource::Repeat::Every, this))
 {
@@ -49,6 +48,10 @@ SolverController::Offer SolverController::offer()
     if (!session_.isRunning())
         return Offer::None;
     if (session_.state().size >= 4 && !solver_.ready()) {
+        // After a build that failed, an ask builds again and says why if it
+        // fails once more: the menu never waits for good.
+        if (!solver_.buildProblem().empty())
+            return busy_ ? Offer::Working : Offer::Ready;
         solver_.prepare();
         if (!readiness_->isActive())
             readiness_->start();
@@ -61,7 +64,7 @@ SolverController::Offer SolverController::offer()
 
 void SolverController::watchReadiness()
 {
-    if (!solver_.ready())
+    if (!solver_.ready() && solver_.buildProblem().empty())
         return;
     readiness_->stop();
     emit offerChanged();
@@ -86,12 +89,7 @@ void SolverController::ask(Use use)
     const quint64 asked = generation_;
     const SolverBoard board = solverBoardOf(session_.state());
     worker_ = std::jthread([this, board, asked, use](std::stop_token stop) {
-        Solution solution;
-        try {
-            solution = solver_.solve(board, stop);
-        } catch (const std::exception& error) {
-            solution = {SolveOutcome::Invalid, {}, false, error.what()};
-        }
+        Solution solution = solver_.solve(board, stop);
         if (stop.stop_requested())
             return;
         // Back on the window's thread; dropped if the controller is gone by then.

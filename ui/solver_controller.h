@@ -31,7 +31,10 @@ public:
         Ready,
     };
 
-    SolverController(GameSession& session, TimeSource& time, QObject* parent = nullptr);
+    // buildTables, when given, builds the solver's 4 x 4 tables in place of
+    // the solver's own build.
+    SolverController(GameSession& session, TimeSource& time, Solver::TableBuild buildTables = {},
+                     QObject* parent = nullptr);
     // Cancels a search under way and waits for its thread.
     ~SolverController() override;
 

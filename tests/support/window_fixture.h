@@ -82,11 +82,15 @@ protected:
         services.fileChooser = std::move(files);
         services.time = std::move(time);
         services.endProgram = [this] { ++endRequests_; };
+        adjustServices(services);
         window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
+
+    // A fixture's chance to replace more of what the window needs.
+    virtual void adjustServices(PlatformServices&) {}
 
     template <typename Control> Control* control(const char* name) const
     {
@@ -105,7 +109,10 @@ protected:
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     // What the board shows, as the player sees it.
-    QImage boardImage() const { return board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage boardImage() const
+    {
+        return board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     void click(const char* button)
     {
