@@ -161,6 +161,9 @@ QImage decodeWithQt(QIODevice& device, const char* format)
 {
     QtWarningCatcher warnings;
     QImageReader decoder(&device, format);
+    // Named, so that Qt goes straight to its own reader instead of loading
+    // every image plugin to ask it first.
+    decoder.setAutoDetectImageFormat(false);
     QImage image = decoder.read();
     return warnings.caught() ? QImage() : image;
 }

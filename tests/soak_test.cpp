@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -198,7 +197,7 @@ protected:
         } else {
             ASSERT_EQ(now.tries, 0);
         }
-        ASSERT_EQ(running(), control<QGroupBox>("Frame1")->isEnabled())
+        ASSERT_EQ(running(), control<QWidget>("Frame1")->isEnabled())
             << "the game runs exactly while the arrow pad does";
         if (running()) {
             ASSERT_TRUE(dealt) << "a game runs only once dealt";

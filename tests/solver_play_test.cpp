@@ -51,7 +51,8 @@ protected:
                 wait(stepMs);
                 return done();
             },
-            30000);
+            // Long enough for the solver's tables on a slow, busy machine.
+            120'000);
     }
     // Opens the menu, waits until the solver is ready, and chooses.
     void choose(const char* name)

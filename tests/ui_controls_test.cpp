@@ -24,7 +24,6 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QGroupBox>
 
 #include "engine/cell_order.h"
 #include "tests/picture_fixtures.h"

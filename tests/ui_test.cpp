@@ -1,7 +1,6 @@
 // The window as the player meets it: its controls, start-up, play, the
 // keyboard and the clock.
 #include <QComboBox>
-#include <QGroupBox>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -86,8 +85,13 @@ TEST_F(WindowTest, EveryEmbeddedPictureLoads)
 {
     // A picture missing from the program's resources would otherwise only
     // show as a blank box: the window goes on without it.
-    const QPixmap source = control<PictureBox>("p")->picture();
-    EXPECT_EQ(source.deviceIndependentSize().toSize(), QSize(340, 509));
+    // The source box keeps the top-left square it shows of the 340 x 509 picture.
+    const QImage source =
+        control<PictureBox>("p")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole =
+        QImage(QStringLiteral(":/source.jpg")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(whole.size(), QSize(340, 509));
+    EXPECT_EQ(source, whole.copy(0, 0, 267, 267));
     for (const char* arrow : {"CmdUp", "CmdDown", "CmdLeft", "CmdRight"}) {
         SCOPED_TRACE(arrow);
         const QList<QSize> sizes = control<QPushButton>(arrow)->icon().availableSizes();

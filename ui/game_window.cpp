@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGroupBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -18,6 +18,8 @@
 
 #include "engine/clock_text.h"
 #include "engine/deal.h"
+#include "pictures/icon_reader.h"
+#include "pictures/picture_reader.h"
 #include "render/twips.h"
 #include "ui/accessibility.h"
 #include "ui/auto_size_label.h"
@@ -25,6 +27,7 @@
 #include "ui/board_view.h"
 #include "ui/common_dialog.h"
 #include "ui/drop_down_list.h"
+#include "ui/frame_box.h"
 #include "ui/game_session.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -38,32 +41,56 @@ namespace {
 
 constexpr QSize kClientTwips{8220, 6960};
 
-// The pictures travel inside the program, so a missing one is a broken build:
-// say so loudly, in every build type.
-QPixmap resourcePicture(const QString& name)
+// The pictures travel inside the program, and are read with the game's own
+// readers: Qt's image plugins would cost start-up more than all else the
+// window does. A missing one is a broken build: say so loudly, in every
+// build type.
+void reportMissing(const QString& name)
 {
-    QPixmap picture(QStringLiteral(":/") + name);
-    if (picture.isNull())
-        qCritical("Tessarine: the embedded picture %s cannot be loaded", qPrintable(name));
-    return picture;
+    qCritical("Tessarine: the embedded picture %s cannot be loaded", qPrintable(name));
 }
 
-// Both sizes of an icon: Qt adds the @2x file by itself only when the screen
-// is already dense as the icon is made.
-QIcon resourceIcon(const QString& name)
+// The top-left square of an embedded picture, `side` pixels at most.
+QPixmap embeddedPicture(const QString& name, int side)
 {
-    QIcon icon(QStringLiteral(":/%1.ico").arg(name));
-    icon.addFile(QStringLiteral(":/%1@2x.ico").arg(name));
+    QFile file(QStringLiteral(":/") + name);
+    const Picture picture = file.open(QIODevice::ReadOnly)
+                                ? readPicture(file, {Framing::TopLeft, side}, name)
+                                : Picture{QImage(), {}, QStringLiteral("missing")};
+    if (!picture.ok())
+        reportMissing(name);
+    return QPixmap::fromImage(picture.image);
+}
+
+// Both sizes of an icon, and both again at twice the density.
+QIcon embeddedIcon(const QString& name)
+{
+    QIcon icon;
+    for (const qreal density : {1.0, 2.0}) {
+        const QString file =
+            density > 1.0 ? QStringLiteral("%1@2x.ico").arg(name) : name + QStringLiteral(".ico");
+        QFile ico(QStringLiteral(":/") + file);
+        const std::vector<QImage> images =
+            ico.open(QIODevice::ReadOnly) ? readIconImages(ico.readAll()) : std::vector<QImage>{};
+        if (images.empty())
+            reportMissing(file);
+        for (const QImage& image : images) {
+            QPixmap pixmap = QPixmap::fromImage(image);
+            pixmap.setDevicePixelRatio(density);
+            icon.addPixmap(pixmap);
+        }
+    }
     return icon;
 }
 
-// The default picture as drawn for the screen: at twice the density wherever
-// a logical pixel holds more than one of the screen's.
-QPixmap defaultSourcePicture(qreal devicePixelRatio)
+// The default picture as the source box shows it: its top-left square, at
+// twice the density wherever a logical pixel holds more than one of the
+// screen's.
+QPixmap defaultSourcePicture(int boxSide, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0)
-        return resourcePicture(QStringLiteral("source.jpg"));
-    QPixmap dense = resourcePicture(QStringLiteral("source@2x.jpg"));
+        return embeddedPicture(QStringLiteral("source.jpg"), boxSide);
+    QPixmap dense = embeddedPicture(QStringLiteral("source@2x.jpg"), 2 * boxSide);
     dense.setDevicePixelRatio(2.0);
     return dense;
 }
@@ -105,7 +132,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
 {
     setObjectName(QLatin1String(kWindowObjectName));
     setWindowTitle(kApplicationTitle);
-    setWindowIcon(resourceIcon(QStringLiteral("tessarine")));
+    setWindowIcon(embeddedIcon(QStringLiteral("tessarine")));
     // A face whose line is 13 pixels high, which the sizes of the controls fit.
     QFont face(QStringLiteral("DejaVu Sans"));
     face.setPixelSize(11);
@@ -141,10 +168,10 @@ void GameWindow::createControls()
         controls_[std::size_t(row.control)] = createControl(row);
 
     auto* source = widget<PictureBox>(Control::Source);
-    source->setPicture(defaultSourcePicture(devicePixelRatioF()));
+    source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));
     source->setAccessibleDescription(tr("The picture the tiles are cut from"));
     board_ = widget<BoardView>(Control::Board);
-    board_->setFiller(resourcePicture(QStringLiteral("filler.bmp")));
+    board_->setFiller(embeddedPicture(QStringLiteral("filler.bmp"), kMostRequestSide));
 
     auto* sizes = widget<DropDownList>(Control::SizeList);
     for (int size = kSmallestSize; size <= kLargestSize; ++size)
@@ -152,7 +179,7 @@ void GameWindow::createControls()
     sizes->setCurrentIndex(-1);
 
     // The About panel hides the pictures beneath it wherever it lies.
-    auto* about = widget<QGroupBox>(Control::AboutPanel);
+    auto* about = widget<FrameBox>(Control::AboutPanel);
     about->setAutoFillBackground(true);
     about->hide();
 }
@@ -163,7 +190,7 @@ QWidget* GameWindow::createControl(const ControlRow& row)
     QWidget* control = nullptr;
     switch (row.kind) {
     case ControlKind::Frame:
-        control = new QGroupBox(parent);
+        control = new FrameBox(parent);
         break;
     case ControlKind::Button:
     case ControlKind::ArrowButton:
@@ -194,7 +221,7 @@ QWidget* GameWindow::createControl(const ControlRow& row)
     const QString caption = tr(row.caption);
     switch (row.kind) {
     case ControlKind::Frame:
-        static_cast<QGroupBox*>(control)->setTitle(caption);
+        static_cast<FrameBox*>(control)->setTitle(caption);
         break;
     case ControlKind::Button:
         static_cast<QPushButton*>(control)->setText(caption);
@@ -202,7 +229,7 @@ QWidget* GameWindow::createControl(const ControlRow& row)
     case ControlKind::ArrowButton: {
         // Out of the tab order: the pad never takes the focus from the board.
         auto* button = static_cast<QPushButton*>(control);
-        button->setIcon(resourceIcon(QLatin1String(row.caption)));
+        button->setIcon(embeddedIcon(QLatin1String(row.caption)));
         button->setIconSize(QSize(32, 32));
         button->setFocusPolicy(Qt::NoFocus);
         break;
@@ -396,7 +423,7 @@ void GameWindow::togglePause()
 // closes; a game it finds stopped it leaves stopped.
 void GameWindow::openAbout()
 {
-    widget<QGroupBox>(Control::AboutPanel)->show();
+    widget<FrameBox>(Control::AboutPanel)->show();
     if (session_->isRunning()) {
         session_->pause();
         aboutPausedGame_ = true;
@@ -406,7 +433,7 @@ void GameWindow::openAbout()
 
 void GameWindow::closeAbout()
 {
-    widget<QGroupBox>(Control::AboutPanel)->hide();
+    widget<FrameBox>(Control::AboutPanel)->hide();
     if (aboutPausedGame_) {
         aboutPausedGame_ = false;
         session_->resume();
@@ -418,7 +445,7 @@ void GameWindow::closeAbout()
 // offers to resume a paused game.
 void GameWindow::showPhase(Phase phase)
 {
-    widget<QGroupBox>(Control::ArrowPad)->setEnabled(phase == Phase::Running);
+    widget<FrameBox>(Control::ArrowPad)->setEnabled(phase == Phase::Running);
     auto* pause = widget<QPushButton>(Control::Pause);
     pause->setEnabled(phase == Phase::Running || phase == Phase::Paused);
     pause->setText(phase == Phase::Paused ? tr("&Resume") : tr("&Pause"));
@@ -460,8 +487,9 @@ void GameWindow::showEvent(QShowEvent* event)
 // are drawn again in that screen's pixels.
 void GameWindow::matchScreen()
 {
+    auto* source = widget<PictureBox>(Control::Source);
     if (usesDefaultPicture_)
-        widget<PictureBox>(Control::Source)->setPicture(defaultSourcePicture(devicePixelRatioF()));
+        source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));
     board_->matchScreen();
 }
 
