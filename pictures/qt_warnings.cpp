@@ -2,40 +2,66 @@
 
 #include <QString>
 
+#include <atomic>
+#include <mutex>
+
 namespace tessarine::pictures {
 
 namespace {
 
-thread_local QtWarningCatcher* tCatcher = nullptr;
-thread_local bool* tCaught = nullptr;
-QtMessageHandler gPrevious = nullptr;
+// The handler is Qt's, one for the process: it is installed while any
+// catcher lives on any thread, and the one before it is kept to pass on to.
+struct SharedHandler {
+    std::mutex mutex;
+    int catchers = 0;
+    std::atomic<QtMessageHandler> previous = nullptr;
+};
 
-void catchWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+SharedHandler& sharedHandler()
 {
-    if (tCaught != nullptr && (type == QtWarningMsg || type == QtCriticalMsg)) {
-        *tCaught = true;
-        return;
-    }
-    if (gPrevious != nullptr)
-        gPrevious(type, context, message);
+    static SharedHandler shared;
+    return shared;
 }
+
+thread_local QtWarningCatcher* tInnermost = nullptr;
 
 } // namespace
 
-QtWarningCatcher::QtWarningCatcher()
-    : previous_(qInstallMessageHandler(catchWarning)), outer_(tCatcher)
+void catchWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (previous_ != catchWarning)
-        gPrevious = previous_;
-    tCatcher = this;
-    tCaught = &caught_;
+    if (tInnermost != nullptr && (type == QtWarningMsg || type == QtCriticalMsg)) {
+        tInnermost->caught_ = true;
+        return;
+    }
+    if (const QtMessageHandler previous = sharedHandler().previous.load())
+        previous(type, context, message);
+}
+
+QtWarningCatcher::QtWarningCatcher() : outer_(tInnermost)
+{
+    SharedHandler& shared = sharedHandler();
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (shared.catchers++ == 0) {
+            const QtMessageHandler previous = qInstallMessageHandler(catchWarning);
+            // Qt returns its default handler when none was installed.
+            shared.previous = previous != catchWarning ? previous : nullptr;
+        }
+    }
+    tInnermost = this;
 }
 
 QtWarningCatcher::~QtWarningCatcher()
 {
-    tCatcher = outer_;
-    tCaught = outer_ != nullptr ? &outer_->caught_ : nullptr;
-    qInstallMessageHandler(previous_);
+    tInnermost = outer_;
+    SharedHandler& shared = sharedHandler();
+    const std::lock_guard lock(shared.mutex);
+    if (--shared.catchers == 0) {
+        const QtMessageHandler current = qInstallMessageHandler(shared.previous.load());
+        // A handler installed over ours since stays.
+        if (current != catchWarning)
+            qInstallMessageHandler(current);
+    }
 }
 
 } // namespace tessarine::pictures
