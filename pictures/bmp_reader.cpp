@@ -37,6 +37,8 @@ struct BmpHeader {
     qint64 height = 0; // negative when the rows run top down
     int bitCount = 0;
     quint32 compression = kUncompressed;
+    qint64 colourEnd = 0;    // where the headers, masks and colours end
+    qint64 declaredSize = 0; // the file's size, as its header gives it
 
     bool topDown() const { return height < 0; }
     qint64 rows() const { return std::abs(height); }
@@ -61,6 +63,7 @@ HeaderRead readHeader(DeviceReader& reader)
         return {header, Fault::CutShort};
     header.dataOffset = *offset;
     header.infoSize = *infoSize;
+    header.declaredSize = reader.littleEndianAt<quint32>(2).value_or(0);
     std::optional<quint16> planes;
     quint32 coloursUsed = 0;
     if (header.infoSize == kCoreHeaderBytes) {
@@ -118,43 +121,80 @@ HeaderRead readHeader(DeviceReader& reader)
             return {header, Fault::Damaged};
     }
     const qint64 colourBytes = colours * (header.infoSize == kCoreHeaderBytes ? 3 : 4);
-    if (header.dataOffset < kFileHeaderBytes + header.infoSize + masks + colourBytes)
+    header.colourEnd = kFileHeaderBytes + header.infoSize + masks + colourBytes;
+    if (header.dataOffset < header.colourEnd)
         return {header, Fault::Damaged};
     if (header.dataOffset - kFileHeaderBytes > DeviceReader::kWindowBytes)
         return {header, Fault::Unsupported};
     return read;
 }
 
-// Run-length data runs on to its end-of-bitmap code.
-bool runLengthIsComplete(DeviceReader& reader, const BmpHeader& header)
+// Run-length data runs on to its end-of-bitmap code, and every run and jump
+// stays inside the picture: Qt would clip one that does not, without a word.
+Fault checkRunLength(DeviceReader& reader, const BmpHeader& header)
 {
     const bool fourBit = header.compression == kRle4;
     qint64 at = header.dataOffset;
+    qint64 x = 0;
+    qint64 y = 0; // counted from the first row stored, the bottom one
     while (true) {
         const std::optional<quint8> count = reader.byteAt(at);
         const std::optional<quint8> code = reader.byteAt(at + 1);
         if (!count || !code)
-            return false;
+            return Fault::CutShort;
         at += 2;
-        if (*count != 0 || *code == 0)
-            continue; // a run, or the end of a row
-        if (*code == 1)
-            return true;
-        if (*code == 2) {
-            at += 2; // a jump, by columns and rows
-        } else {
+        if (*count != 0) { // a run of one colour, or two alternating
+            x += *count;
+            if (x > header.width || y >= header.rows())
+                return Fault::Damaged;
+            continue;
+        }
+        switch (*code) {
+        case 0: // the end of a row
+            x = 0;
+            ++y;
+            if (y > header.rows())
+                return Fault::Damaged;
+            break;
+        case 1:
+            return Fault::None;
+        case 2: { // a jump, by columns and rows
+            const std::optional<quint8> right = reader.byteAt(at);
+            const std::optional<quint8> up = reader.byteAt(at + 1);
+            if (!right || !up)
+                return Fault::CutShort;
+            at += 2;
+            x += *right;
+            y += *up;
+            if (x > header.width || y >= header.rows())
+                return Fault::Damaged;
+            break;
+        }
+        default: { // pixels as they are, padded to a 16-bit boundary
+            x += *code;
+            if (x > header.width || y >= header.rows())
+                return Fault::Damaged;
             const qint64 literal = fourBit ? (*code + 1) / 2 : *code;
-            at += literal + (literal % 2); // padded to a 16-bit boundary
+            at += literal + (literal % 2);
+            break;
+        }
         }
     }
 }
 
-bool isComplete(DeviceReader& reader, const BmpHeader& header)
+Fault checkComplete(DeviceReader& reader, const BmpHeader& header)
 {
+    // Pixels said to start past the end of a file that holds all its
+    // headers, and past the size it declares, are no cut but a wrong offset.
+    if (header.dataOffset >= reader.size()) {
+        const bool wrongOffset =
+            reader.size() >= header.colourEnd && header.dataOffset >= header.declaredSize;
+        return wrongOffset ? Fault::Damaged : Fault::CutShort;
+    }
     if (header.runLength())
-        return runLengthIsComplete(reader, header);
+        return checkRunLength(reader, header);
     const qint64 pixelBytes = reader.size() - header.dataOffset;
-    return pixelBytes >= 0 && header.rows() <= pixelBytes / header.rowBytes();
+    return header.rows() <= pixelBytes / header.rowBytes() ? Fault::None : Fault::CutShort;
 }
 
 QImage decodeWithQt(QIODevice& device, const char* format)
@@ -241,6 +281,8 @@ Decoded readUncompressed(DeviceReader& reader, const BmpHeader& header, Decoded 
     const qint64 bandRowBytes = qint64(side) * 4 + (qint64(side) * header.bitCount + 31) / 8;
     const int bandRows = int(std::clamp<qint64>(kBandBytes / bandRowBytes, 1, side));
     for (int done = 0; done < side;) {
+        if (abandoned(request))
+            return {{}, decoded.naturalSize, Fault::Abandoned};
         const int rows = std::min(bandRows, side - done);
         const Band band = decodeBand(reader, header, region.y + done, rows, region.x, side);
         if (band.image.isNull())
@@ -269,8 +311,8 @@ Decoded readBmp(QIODevice& device, const PictureRequest& request)
         decoded.fault = reader.failed() ? Fault::Unreadable : read.fault;
         return decoded;
     }
-    if (!isComplete(reader, header)) {
-        decoded.fault = reader.failed() ? Fault::Unreadable : Fault::CutShort;
+    if (const Fault whole = checkComplete(reader, header); whole != Fault::None) {
+        decoded.fault = reader.failed() ? Fault::Unreadable : whole;
         return decoded;
     }
     if (!header.runLength())

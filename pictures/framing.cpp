@@ -24,6 +24,67 @@ Region regionFor(PictureSize natural, const PictureRequest& request)
 
 namespace {
 
+bool turned(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
+
+// Whether the stored columns, or rows, run the other way from the upright.
+bool mirroredAcross(int orientation)
+{
+    return orientation == 2 || orientation == 3 || orientation == 7 || orientation == 8;
+}
+
+bool mirroredDown(int orientation)
+{
+    return orientation == 3 || orientation == 4 || orientation == 6 || orientation == 7;
+}
+
+} // namespace
+
+PictureSize uprightSize(PictureSize stored, int orientation)
+{
+    return turned(orientation) ? PictureSize{stored.height, stored.width} : stored;
+}
+
+StoredCorner storedCorner(PictureSize stored, int orientation, qint64 width, qint64 height)
+{
+    StoredCorner corner;
+    corner.width = turned(orientation) ? height : width;
+    corner.height = turned(orientation) ? width : height;
+    corner.x = mirroredAcross(orientation) ? stored.width - corner.width : 0;
+    corner.y = mirroredDown(orientation) ? stored.height - corner.height : 0;
+    return corner;
+}
+
+QImage turnedUpright(QImage stored, int orientation)
+{
+    if (!turned(orientation) && !mirroredAcross(orientation) && !mirroredDown(orientation))
+        return stored;
+    const int width = stored.width();
+    const int height = stored.height();
+    const QSize size = turned(orientation) ? QSize(height, width) : QSize(width, height);
+    QImage upright(size, stored.format());
+    const bool across = mirroredAcross(orientation);
+    const bool down = mirroredDown(orientation);
+    for (int v = 0; v < size.height(); ++v) {
+        auto* out = reinterpret_cast<QRgb*>(upright.scanLine(v));
+        for (int u = 0; u < size.width(); ++u) {
+            // The stored pixel, before either mirroring.
+            int s = turned(orientation) ? v : u;
+            int t = turned(orientation) ? u : v;
+            if (across)
+                s = width - 1 - s;
+            if (down)
+                t = height - 1 - t;
+            out[u] = reinterpret_cast<const QRgb*>(stored.constScanLine(t))[s];
+        }
+    }
+    return upright;
+}
+
+namespace {
+
 // Whole boxes that leave the boxed square at least the target.
 int boxFor(int sourceSide, int targetSide)
 {

@@ -22,6 +22,23 @@ struct Region {
 
 Region regionFor(PictureSize natural, const PictureRequest& request);
 
+// EXIF orientations, 1 to 8: how the stored pixels are turned and mirrored
+// to stand upright. From 5 on, the stored rows are the upright columns.
+PictureSize uprightSize(PictureSize stored, int orientation);
+
+// The stored part that becomes the upright picture's top-left width ×
+// height pixels.
+struct StoredCorner {
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+};
+StoredCorner storedCorner(PictureSize stored, int orientation, qint64 width, qint64 height);
+
+// A decoded stored part, turned as the orientation says.
+QImage turnedUpright(QImage stored, int orientation);
+
 // Shrinks a square, fed to it a row at a time, by averaging areas: whole
 // boxes of source pixels first, down to less than twice the target, then
 // Qt's smooth scaling for the rest. Only the boxed square is held.

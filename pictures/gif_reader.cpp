@@ -103,7 +103,7 @@ Fault walkBlocks(DeviceReader& reader, GifLayout& layout)
 // Counts the pixels the first image's LZW codes make, without making them:
 // fewer than the image holds is missing data, and many more would have Qt
 // walk them all.
-Fault checkImageData(DeviceReader& reader, const GifLayout& layout)
+Fault checkImageData(DeviceReader& reader, const GifLayout& layout, const PictureRequest& request)
 {
     const std::optional<quint8> codeSize = reader.byteAt(layout.dataAt);
     if (!codeSize || *codeSize < 1 || *codeSize > 8)
@@ -128,6 +128,8 @@ Fault checkImageData(DeviceReader& reader, const GifLayout& layout)
             return Fault::CutShort;
         if (*blockSize == 0)
             break;
+        if (abandoned(request))
+            return Fault::Abandoned;
         for (qint64 i = 1; i <= *blockSize; ++i) {
             const std::optional<quint8> byte = reader.byteAt(at + i);
             if (!byte)
@@ -188,7 +190,8 @@ Decoded readGif(QIODevice& device, const PictureRequest& request)
         return decoded;
     }
     const PictureSize natural = decoded.naturalSize;
-    if (natural.width == 0 || natural.height == 0) {
+    // An image of no pixels leaves the screen blank: nothing of a picture.
+    if (natural.width == 0 || natural.height == 0 || layout.width == 0 || layout.height == 0) {
         decoded.fault = Fault::Damaged;
         return decoded;
     }
@@ -207,7 +210,7 @@ Decoded readGif(QIODevice& device, const PictureRequest& request)
         decoded.fault = Fault::Damaged;
         return decoded;
     }
-    if (const Fault data = checkImageData(reader, layout); data != Fault::None) {
+    if (const Fault data = checkImageData(reader, layout, request); data != Fault::None) {
         decoded.fault = reader.failed() ? Fault::Unreadable : data;
         return decoded;
     }

@@ -44,6 +44,7 @@ struct Session {
     jpeg_progress_mgr progress{};
     std::jmp_buf jump{};
     QIODevice* device = nullptr;
+    std::stop_token stop;
     JOCTET buffer[kSourceBufferBytes]{};
 
     Fault fault = Fault::None;
@@ -59,7 +60,8 @@ struct Session {
     decltype(jpeg_memory_mgr::request_virt_sarray) requestVirtSarray = nullptr;
     decltype(jpeg_memory_mgr::request_virt_barray) requestVirtBarray = nullptr;
 
-    PictureSize natural;
+    PictureSize natural; // as stored
+    int orientation = 1;
     std::vector<JSAMPLE> row;
     std::vector<QRgb> converted;
     QImage image;
@@ -269,6 +271,8 @@ void countScan(Session& session)
 void onProgress(j_common_ptr info)
 {
     Session& session = sessionOf(info);
+    if (session.stop.stop_requested())
+        fail(session, Fault::Abandoned);
     if (session.info.input_scan_number != session.scansCounted)
         countScan(session);
 }
@@ -346,7 +350,11 @@ bool decode(Session& session, const PictureRequest& request)
     } else {
         info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     }
-    const Region region = regionFor(session.natural, request);
+    // The part asked for is of the upright picture; the part decoded, of the
+    // picture as stored.
+    const int orientation = session.orientation;
+    const PictureSize upright = uprightSize(session.natural, orientation);
+    const Region region = regionFor(upright, request);
     info.scale_num = request.framing == Framing::TopLeft
                          ? 8
                          : eighthsFor(std::min(session.natural.width, session.natural.height),
@@ -357,16 +365,20 @@ bool decode(Session& session, const PictureRequest& request)
     // The part to read, in the pixels libjpeg puts out.
     JDIMENSION x = 0;
     JDIMENSION y = 0;
-    JDIMENSION side = 0;
+    JDIMENSION width = 0;
+    JDIMENSION rows = 0;
     if (request.framing == Framing::TopLeft) {
-        side = JDIMENSION(region.shownWidth); // the width; the height is region.shownHeight
+        const StoredCorner corner =
+            storedCorner(session.natural, orientation, region.shownWidth, region.shownHeight);
+        x = JDIMENSION(corner.x);
+        y = JDIMENSION(corner.y);
+        width = JDIMENSION(corner.width);
+        rows = JDIMENSION(corner.height);
     } else {
-        side = std::min(info.output_width, info.output_height);
-        x = (info.output_width - side) / 2;
-        y = (info.output_height - side) / 2;
+        width = rows = std::min(info.output_width, info.output_height);
+        x = (info.output_width - width) / 2;
+        y = (info.output_height - rows) / 2;
     }
-    const JDIMENSION rows =
-        request.framing == Framing::TopLeft ? JDIMENSION(region.shownHeight) : side;
     if (!isMultiScan(info)) {
         // One scan, entropy-decoded down to the last row wanted.
         qint64 blocks = 0;
@@ -378,7 +390,7 @@ bool decode(Session& session, const PictureRequest& request)
 
     jpeg_start_decompress(&info);
     JDIMENSION cropX = x;
-    JDIMENSION cropWidth = side;
+    JDIMENSION cropWidth = width;
     jpeg_crop_scanline(&info, &cropX, &cropWidth);
     if (y > 0 && jpeg_skip_scanlines(&info, y) != y)
         fail(session, Fault::Damaged);
@@ -386,10 +398,12 @@ bool decode(Session& session, const PictureRequest& request)
     session.converted.resize(info.output_width);
     const int skip = int(x - cropX);
     if (request.framing == Framing::TopLeft)
-        session.image = QImage(int(side), int(rows), QImage::Format_RGB32);
+        session.image = QImage(int(width), int(rows), QImage::Format_RGB32);
     else
-        session.shrinker.emplace(int(side), region.shownWidth);
+        session.shrinker.emplace(int(width), region.shownWidth);
     for (JDIMENSION line = 0; line < rows; ++line) {
+        if (session.stop.stop_requested())
+            fail(session, Fault::Abandoned);
         JSAMPROW samples = session.row.data();
         if (jpeg_read_scanlines(&info, &samples, 1) != 1)
             fail(session, Fault::Damaged);
@@ -398,18 +412,65 @@ bool decode(Session& session, const PictureRequest& request)
         if (session.shrinker) {
             session.shrinker->addRow(wanted);
         } else {
-            std::copy(wanted, wanted + side,
+            std::copy(wanted, wanted + width,
                       reinterpret_cast<QRgb*>(session.image.scanLine(int(line))));
         }
     }
     return true;
 }
 
+// The orientation an EXIF block gives in its first directory; 1, upright,
+// for anything else, as a damaged or absurd block is ignored.
+int exifOrientation(const QByteArray& payload)
+{
+    if (!payload.startsWith(QByteArrayView("Exif\0\0", 6)))
+        return 1;
+    const QByteArray tiff = payload.mid(6);
+    const bool little = tiff.startsWith("II");
+    if (!little && !tiff.startsWith("MM"))
+        return 1;
+    const auto read16 = [&](qint64 at) -> std::optional<quint16> {
+        if (at < 0 || at + 2 > tiff.size())
+            return std::nullopt;
+        const char* p = tiff.constData() + at;
+        return little ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p);
+    };
+    const auto read32 = [&](qint64 at) -> std::optional<quint32> {
+        if (at < 0 || at + 4 > tiff.size())
+            return std::nullopt;
+        const char* p = tiff.constData() + at;
+        return little ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
+    };
+    const std::optional<quint16> magic = read16(2);
+    const std::optional<quint32> directory = read32(4);
+    if (magic != 42 || !directory)
+        return 1;
+    const std::optional<quint16> entries = read16(*directory);
+    if (!entries)
+        return 1;
+    constexpr quint16 kOrientation = 0x0112;
+    constexpr quint16 kShort = 3;
+    for (qint64 i = 0; i < *entries; ++i) {
+        const qint64 entry = qint64(*directory) + 2 + 12 * i;
+        const std::optional<quint16> tag = read16(entry);
+        const std::optional<quint16> type = read16(entry + 2);
+        const std::optional<quint32> count = read32(entry + 4);
+        const std::optional<quint16> value = read16(entry + 8);
+        if (!tag || !type || !count || !value)
+            return 1;
+        if (*tag == kOrientation)
+            return *type == kShort && *count == 1 && *value >= 1 && *value <= 8 ? *value : 1;
+    }
+    return 1;
+}
+
 // A JPEG's image data, after the first start-of-scan found by walking the
 // marker segments, runs on to an end-of-image marker; a thumbnail inside a
-// header segment is skipped with its segment.
-Fault checkEnd(DeviceReader& reader)
+// header segment is skipped with its segment. The orientation of the first
+// EXIF block met on the way is kept.
+Fault checkEnd(DeviceReader& reader, int& orientation)
 {
+    bool exifSeen = false;
     qint64 at = 2; // past start-of-image
     while (at + 4 <= reader.size()) {
         const std::optional<quint8> prefix = reader.byteAt(at);
@@ -426,6 +487,15 @@ Fault checkEnd(DeviceReader& reader)
         if (!length)
             return Fault::CutShort;
         const qint64 segmentEnd = at + 2 + *length;
+        if (*marker == 0xE1 && !exifSeen && *length >= 2) {
+            const std::optional<QByteArray> payload = reader.bytesAt(at + 4, *length - 2);
+            if (!payload)
+                return Fault::CutShort;
+            if (payload->startsWith("Exif")) {
+                exifSeen = true;
+                orientation = exifOrientation(*payload);
+            }
+        }
         if (*marker == 0xDA) // start of scan
             return reader.lastIndexOf('\xFF', '\xD9', segmentEnd) >= 0 ? Fault::None
                                                                        : Fault::CutShort;
@@ -439,9 +509,10 @@ Fault checkEnd(DeviceReader& reader)
 Decoded readJpeg(QIODevice& device, const PictureRequest& request)
 {
     Decoded decoded;
+    int orientation = 1;
     {
         DeviceReader reader(device);
-        const Fault end = checkEnd(reader);
+        const Fault end = checkEnd(reader, orientation);
         if (end != Fault::None) {
             decoded.fault = reader.failed() ? Fault::Unreadable : end;
             return decoded;
@@ -457,6 +528,8 @@ Decoded readJpeg(QIODevice& device, const PictureRequest& request)
         qint64(JPEG_MAX_DIMENSION) * 4 * 2;
     auto session = std::make_unique<Session>();
     session->device = &device;
+    session->stop = request.stop;
+    session->orientation = orientation;
     session->allocationLimit =
         std::size_t(kMostLoadingBytes - kSlackBytes - ownBytes - qint64(sizeof(Session)));
     session->info.client_data = session.get();
@@ -476,13 +549,15 @@ Decoded readJpeg(QIODevice& device, const PictureRequest& request)
 
     const bool made = decode(*session, request);
     // Known from the frame header on, also when libjpeg refused what it says.
-    decoded.naturalSize = {session->info.image_width, session->info.image_height};
+    decoded.naturalSize =
+        uprightSize({session->info.image_width, session->info.image_height}, orientation);
     jpeg_destroy_decompress(&session->info);
     if (!made) {
         decoded.fault = session->fault == Fault::None ? Fault::Damaged : session->fault;
         return decoded;
     }
-    decoded.image = session->shrinker ? session->shrinker->finish() : std::move(session->image);
+    decoded.image = turnedUpright(
+        session->shrinker ? session->shrinker->finish() : std::move(session->image), orientation);
     return decoded;
 }
 

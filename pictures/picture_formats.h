@@ -20,6 +20,7 @@ enum class Fault {
     ProgressiveLarge, // a progressive JPEG whose whole-image buffers exceed the bound
     TooManyScans,     // a progressive JPEG in more scans than any real one
     Unreadable,       // the device failed part way
+    Abandoned,        // the request's stop was asked for
 };
 
 struct Decoded {
@@ -33,6 +34,13 @@ struct Decoded {
 Decoded readBmp(QIODevice& device, const PictureRequest& request);
 Decoded readGif(QIODevice& device, const PictureRequest& request);
 Decoded readJpeg(QIODevice& device, const PictureRequest& request);
+Decoded readPng(QIODevice& device, const PictureRequest& request);
+Decoded readWebp(QIODevice& device, const PictureRequest& request);
+
+inline bool abandoned(const PictureRequest& request)
+{
+    return request.stop.stop_requested();
+}
 
 // Memory kept back from each reader's count for Qt's and the allocator's own
 // small needs.

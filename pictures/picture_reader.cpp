@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "pictures/picture_formats.h"
 
 namespace tessarine {
@@ -15,19 +21,42 @@ using pictures::Fault;
 // walking one would keep the window waiting.
 constexpr qint64 kMostFileBytes = 256LL * 1024 * 1024;
 
-enum class Format { Bmp, Gif, Jpeg, Other };
+enum class Format { Bmp, Gif, Jpeg, Png, Webp, Other };
 
 // By content, as the name may say anything.
 Format formatOf(QIODevice& device)
 {
-    const QByteArray start = device.peek(6);
+    const QByteArray start = device.peek(12);
     if (start.startsWith("BM"))
         return Format::Bmp;
-    if (start == "GIF87a" || start == "GIF89a")
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
         return Format::Gif;
     if (start.startsWith("\xFF\xD8"))
         return Format::Jpeg;
+    if (start.startsWith("\x89PNG\r\n\x1A\n"))
+        return Format::Png;
+    if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP")
+        return Format::Webp;
     return Format::Other;
+}
+
+QString kindOf(Format format)
+{
+    switch (format) {
+    case Format::Bmp:
+        return QStringLiteral("BMP");
+    case Format::Gif:
+        return QStringLiteral("GIF");
+    case Format::Jpeg:
+        return QStringLiteral("JPEG");
+    case Format::Png:
+        return QStringLiteral("PNG");
+    case Format::Webp:
+        return QStringLiteral("WebP");
+    case Format::Other:
+        break;
+    }
+    return QString();
 }
 
 Picture refused(const QString& name, const QString& why, PictureSize natural = {})
@@ -43,14 +72,12 @@ QString sizeInWords(PictureSize size)
 
 QString why(Fault fault, PictureSize natural, Format format)
 {
-    const QString kind = format == Format::Bmp   ? QStringLiteral("BMP")
-                         : format == Format::Gif ? QStringLiteral("GIF")
-                                                 : QStringLiteral("JPEG");
     switch (fault) {
     case Fault::CutShort:
         return QStringLiteral("it is cut short.");
     case Fault::Unsupported:
-        return QStringLiteral("it is a kind of %1 picture this game cannot read.").arg(kind);
+        return QStringLiteral("it is a kind of %1 picture this game cannot read.")
+            .arg(kindOf(format));
     case Fault::TooLarge:
         return QStringLiteral("at %1 it is too large to load safely.").arg(sizeInWords(natural));
     case Fault::TooSlow:
@@ -64,6 +91,8 @@ QString why(Fault fault, PictureSize natural, Format format)
                               "as a standard (baseline) JPEG it would load.");
     case Fault::Unreadable:
         return QStringLiteral("it cannot be read to its end.");
+    case Fault::Abandoned:
+        return QStringLiteral("its reading was abandoned.");
     case Fault::Damaged:
     case Fault::None:
         break;
@@ -77,17 +106,41 @@ Picture readPicture(const QString& path, const PictureRequest& request)
 {
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return refused(name, QStringLiteral("it does not exist."));
-    if (info.isDir())
+    // The kind of file is known before it is opened: opening a pipe would
+    // wait for a writer, and a device would read forever.
+    const QByteArray local = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(local.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return refused(name, QStringLiteral("it does not exist."));
+        return refused(name, QStringLiteral("it cannot be read (%1).")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    if (S_ISDIR(status.st_mode))
         return refused(name, QStringLiteral("it is a folder, not a picture."));
-    if (info.size() == 0)
+    if (!S_ISREG(status.st_mode))
+        return refused(name, QStringLiteral("it is not a picture file."));
+    if (status.st_size == 0)
         return refused(name, QStringLiteral("it is empty."));
-    if (info.size() > kMostFileBytes)
+    if (status.st_size > kMostFileBytes)
         return refused(name, QStringLiteral("it is too large to be a picture for this game."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+
+    // Opened without waiting, and checked again, in case another file took
+    // its name in between.
+    const int descriptor = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return refused(name, QStringLiteral("it cannot be read (%1).")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return refused(name, QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
+    }
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return refused(name, QStringLiteral("it is not a picture file."));
     return readPicture(file, request, name);
 }
 
@@ -104,6 +157,8 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
         return refused(name, QStringLiteral("it is too large to be a picture for this game."));
     if (!device.seek(0))
         return refused(name, QStringLiteral("it cannot be read to its end."));
+    if (pictures::abandoned(request))
+        return refused(name, why(Fault::Abandoned, {}, Format::Other));
 
     const Format format = formatOf(device);
     pictures::Decoded decoded;
@@ -117,12 +172,33 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
     case Format::Jpeg:
         decoded = pictures::readJpeg(device, request);
         break;
+    case Format::Png:
+        decoded = pictures::readPng(device, request);
+        break;
+    case Format::Webp:
+        decoded = pictures::readWebp(device, request);
+        break;
     case Format::Other:
-        return refused(name, QStringLiteral("it is not a BMP, GIF or JPEG picture."));
+        return refused(name, QStringLiteral("it is not a BMP, GIF, JPEG, PNG or WebP picture."));
     }
+    // A stop asked for while Qt decoded is only seen now.
+    if (decoded.fault == Fault::None && pictures::abandoned(request))
+        decoded.fault = Fault::Abandoned;
     if (decoded.fault != Fault::None)
         return refused(name, why(decoded.fault, decoded.naturalSize, format), decoded.naturalSize);
     return {std::move(decoded.image), decoded.naturalSize, QString()};
+}
+
+std::vector<PictureKind> pictureKinds()
+{
+    return {
+        {QStringLiteral("Bitmap Files (*.bmp)"), {QStringLiteral("*.bmp")}},
+        {QStringLiteral("Gif Files (*.gif)"), {QStringLiteral("*.gif")}},
+        {QStringLiteral("Jpeg Files (*.jpg)"),
+         {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")}},
+        {QStringLiteral("Png Files (*.png)"), {QStringLiteral("*.png")}},
+        {QStringLiteral("WebP Files (*.webp)"), {QStringLiteral("*.webp")}},
+    };
 }
 
 } // namespace tessarine

@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <stop_token>
+#include <vector>
 
 class QIODevice;
 
@@ -20,6 +24,9 @@ enum class Framing {
 struct PictureRequest {
     Framing framing = Framing::TopLeft;
     int side = 267; // in device pixels, from 1 to kMostRequestSide
+    // Once stop is requested, the read gives up at its next row or pass and
+    // says it was abandoned: a newer load has no need to wait for it.
+    std::stop_token stop = {};
 };
 
 inline constexpr int kMostRequestSide = 1024;
@@ -46,14 +53,24 @@ struct Picture {
 // header declares.
 inline constexpr qint64 kMostLoadingBytes = 64LL * 1024 * 1024;
 
-// Reads a BMP, GIF or JPEG picture, refusing what is missing, unreadable,
-// empty, cut short, damaged, beyond the bound or no such picture at all.
-// While it reads, Qt's warnings are caught: read from one thread at a time.
+// Reads a BMP, GIF, JPEG, PNG or WebP picture, refusing what is missing,
+// unreadable, empty, cut short, damaged, beyond the bound or no such picture
+// at all. A JPEG is turned upright as its EXIF orientation says, before it is
+// measured and framed. Safe to call from several threads at once.
 Picture readPicture(const QString& path, const PictureRequest& request = {});
 
 // The same from an open, random-access device; nameForMessages names it in
 // the problem.
 Picture readPicture(QIODevice& device, const PictureRequest& request,
                     const QString& nameForMessages);
+
+// A kind of picture the reader reads, as an open-file dialog offers it.
+struct PictureKind {
+    QString description;  // "Jpeg Files (*.jpg)"
+    QStringList patterns; // "*.jpg", "*.jpeg", "*.jpe"
+};
+
+// Every kind read: BMP, GIF, JPEG, PNG and WebP, in that order.
+std::vector<PictureKind> pictureKinds();
 
 } // namespace tessarine

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -161,6 +162,54 @@ inline QByteArray jpegMarker(quint8 marker, const QByteArray& payload)
     char length[2];
     qToBigEndian(quint16(payload.size() + 2), length);
     return segment + QByteArray(length, 2) + payload;
+}
+
+// An EXIF block whose first directory holds the given entries, each a tag,
+// a type, a count and a 16-bit value, in either byte order.
+struct ExifEntry {
+    quint16 tag;
+    quint16 type;
+    quint32 count;
+    quint16 value;
+};
+
+inline QByteArray exifBlock(const std::vector<ExifEntry>& entries, bool bigEndian = true)
+{
+    QByteArray tiff(bigEndian ? "MM" : "II");
+    const auto put16 = [&](quint16 value) {
+        char bytes[2];
+        bigEndian ? qToBigEndian(value, bytes) : qToLittleEndian(value, bytes);
+        tiff.append(bytes, 2);
+    };
+    const auto put32 = [&](quint32 value) {
+        char bytes[4];
+        bigEndian ? qToBigEndian(value, bytes) : qToLittleEndian(value, bytes);
+        tiff.append(bytes, 4);
+    };
+    put16(42);
+    put32(8);
+    put16(quint16(entries.size()));
+    for (const ExifEntry& entry : entries) {
+        put16(entry.tag);
+        put16(entry.type);
+        put32(entry.count);
+        put16(entry.value); // a short sits in the first two bytes of the value
+        put16(0);
+    }
+    put32(0); // no next directory
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+// The JPEG with an APP1 segment holding the payload, just after its start.
+inline QByteArray withApp1(const QByteArray& jpeg, const QByteArray& payload)
+{
+    return jpeg.left(2) + jpegMarker(0xE1, payload) + jpeg.mid(2);
+}
+
+inline QByteArray withExifOrientation(const QByteArray& jpeg, int orientation,
+                                      bool bigEndian = true)
+{
+    return withApp1(jpeg, exifBlock({{0x0112, 3, 1, quint16(orientation)}}, bigEndian));
 }
 
 // The start of a grey JPEG of flat quantisation, through its frame header.

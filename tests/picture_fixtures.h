@@ -183,6 +183,34 @@ inline QByteArray handWrittenBmp(const QImage& indexed, bool coreHeader)
     return bmp + pixels;
 }
 
+// A run-length bitmap of 4 or 8 bits, of grey levels, with the given codes as
+// its pixel data, as they are: for bitmaps whose runs go wrong.
+inline QByteArray runLengthCodes(int width, int height, int bitCount, const QByteArray& codes)
+{
+    const quint32 colours = 1u << bitCount;
+    const quint32 offset = 14 + 40 + colours * 4;
+    QByteArray bmp("BM");
+    appendLittleEndian(bmp, offset + quint32(codes.size()), 4);
+    appendLittleEndian(bmp, 0, 4);
+    appendLittleEndian(bmp, offset, 4);
+    appendLittleEndian(bmp, 40, 4);
+    appendLittleEndian(bmp, quint32(width), 4);
+    appendLittleEndian(bmp, quint32(height), 4);
+    appendLittleEndian(bmp, 1, 2);
+    appendLittleEndian(bmp, quint32(bitCount), 2);
+    appendLittleEndian(bmp, bitCount == 8 ? 1 : 2, 4); // RLE8 or RLE4
+    appendLittleEndian(bmp, quint32(codes.size()), 4);
+    appendLittleEndian(bmp, 3780, 4);
+    appendLittleEndian(bmp, 3780, 4);
+    appendLittleEndian(bmp, colours, 4);
+    appendLittleEndian(bmp, 0, 4);
+    for (quint32 i = 0; i < colours; ++i) {
+        const char level = char(i * 255 / (colours - 1));
+        bmp.append(level).append(level).append(level).append('\0');
+    }
+    return bmp + codes;
+}
+
 // An uncompressed bitmap with the 40-byte header, of any depth Qt reads:
 // 1, 4 and 8 bits index the picture's colour table (which must fit), 16 bits
 // are 5-5-5, 24 and 32 bits are blue, green, red (and a byte unused).

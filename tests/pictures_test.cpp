@@ -8,19 +8,25 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <barrier>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "jpeg_fixtures.h"
 #include "picture_fixtures.h"
 #include "pictures/picture_reader.h"
+#include "pictures/qt_warnings.h"
+#include "png_webp_fixtures.h"
 
 using namespace tessarine;
 using namespace tessarine::testing;
@@ -128,6 +134,48 @@ const Good kGood[] = {
      {{1600, 1200}, {600, 500}},
      [](const QImage& p) { return jpegFile(p); },
      12},
+    {"AnEightBitRgbPng", {{420, 300}, {150, 200}}, [](const QImage& p) { return pngFile(p); }},
+    {"ARgbaPngAllOpaque",
+     {{300, 420}, {170, 150}},
+     [](const QImage& p) { return pngFile(p, {PngKind::Rgba}); }},
+    {"APalettePng",
+     {{400, 300}, {230, 120}},
+     [](const QImage& p) { return pngFile(p, {PngKind::Palette}); }},
+    {"AGreyPng",
+     {{300, 400}, {120, 170}},
+     [](const QImage& p) { return pngFile(p, {PngKind::Grey}); },
+     1,
+     true},
+    {"AGreyAndAlphaPng",
+     {{350, 290}, {200, 140}},
+     [](const QImage& p) { return pngFile(p, {PngKind::GreyAlpha}); },
+     1,
+     true},
+    {"ASixteenBitRgbPng",
+     {{333, 280}, {180, 90}},
+     [](const QImage& p) { return pngFile(p, {PngKind::Rgb16}); }},
+    {"ASixteenBitGreyPng",
+     {{280, 333}, {90, 180}},
+     [](const QImage& p) { return pngFile(p, {PngKind::Grey16}); },
+     1,
+     true},
+    {"AnInterlacedPng",
+     {{420, 300}, {150, 200}},
+     [](const QImage& p) {
+         return pngFile(p, {PngKind::Rgb, true});
+     }},
+    {"APngLargeEnoughToBeShrunkByBoxes",
+     {{1600, 1200}, {600, 500}},
+     [](const QImage& p) { return pngFile(p); }},
+    {"ALossyWebp", {{420, 300}, {150, 200}}, [](const QImage& p) { return webpFile(p); }, 12},
+    {"AnExtendedWebpWithExif",
+     {{300, 420}, {170, 150}},
+     [](const QImage& p) { return extendedWebp(p, true, std::nullopt); },
+     12},
+    {"AWebpLargeEnoughToBeScaledByLibwebp",
+     {{1600, 1200}, {600, 500}},
+     [](const QImage& p) { return webpFile(p); },
+     12},
 };
 
 struct Framed {
@@ -213,7 +261,7 @@ TEST_P(GoodPicture, GivesTheFramedPartWithItsColoursAndItsNaturalSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BmpGifAndJpeg, GoodPicture,
+INSTANTIATE_TEST_SUITE_P(EveryFormat, GoodPicture,
                          ::testing::Combine(::testing::ValuesIn(kGood),
                                             ::testing::ValuesIn(kFramings)),
                          [](const auto& info) {
@@ -264,16 +312,17 @@ std::function<QString(const QDir&)> file(const char* name, std::function<QByteAr
     return [=](const QDir& folder) { return writeFile(folder, name, bytes()); };
 }
 
+constexpr char kNoFormat[] = "it is not a BMP, GIF, JPEG, PNG or WebP picture.";
+
 const Refusal kRefusals[] = {
     {"ATextFileNamedAsAJpegIsNoPicture",
      file("letter.jpg", [] { return QByteArray("Dear player,\nthis is no picture.\n"); }),
-     "it is not a BMP, GIF or JPEG picture."},
-    {"APngIsNotOneOfTheThreeFormats",
-     file("photo.png",
-          [] {
-              return qtWritten(blockPicture({300, 300}), "png");
-          }),
-     "it is not a BMP, GIF or JPEG picture."},
+     kNoFormat},
+    {"ATiffIsNotOneOfTheFormats",
+     file("photo.tif", [] { return QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(300, 'x'); }),
+     kNoFormat},
+    {"ARiffOfAnotherKindIsNoPicture",
+     file("sound.webp", [] { return riffWebp(QByteArray()).replace(8, 4, "WAVE"); }), kNoFormat},
     {"AnEmptyFileIsEmpty", file("empty.gif", [] { return QByteArray(); }), "it is empty."},
     {"AFolderIsNoPicture",
      [](const QDir& folder) {
@@ -393,6 +442,206 @@ const Refusal kRefusals[] = {
      "at 8000 × 8000 pixels this progressive JPEG is too large to load safely; saved as a "
      "standard (baseline) JPEG it would load.",
      PictureSize{8000, 8000}},
+    {"APngCutInHalfIsCutShort",
+     file("half.png",
+          [] {
+              const QByteArray png = pngFile(blockPicture({300, 300}));
+              return png.left(png.size() / 2);
+          }),
+     "it is cut short.", PictureSize{300, 300}},
+    {"APngWhoseHeaderChecksumIsWrongIsDamaged",
+     file("crc.png",
+          [] {
+              QByteArray png = pngFile(blockPicture({300, 300}));
+              png[pngChunk(png, "IHDR") + 21] ^= 0x55;
+              return png;
+          }),
+     "it is a damaged picture.", PictureSize{300, 300}},
+    // Small enough for the top-left square to read all of its data.
+    {"APngWhoseImageDataChecksumIsWrongIsDamaged",
+     file("crc.png",
+          [] {
+              QByteArray png = pngFile(blockPicture({200, 200}));
+              const qsizetype data = pngChunk(png, "IDAT");
+              png[data + 8 + qFromBigEndian<quint32>(png.constData() + data)] ^= 0x55;
+              return png;
+          }),
+     "it is a damaged picture.", PictureSize{200, 200}},
+    {"APngWithAChunkOfNoTypeIsDamaged",
+     file("chunk.png",
+          [] {
+              QByteArray png = pngFile(blockPicture({300, 300}));
+              return png.insert(pngChunk(png, "IDAT"), pngChunkBytes("1234", "odd"));
+          }),
+     "it is a damaged picture.", PictureSize{300, 300}},
+    {"APngWithAnUnknownCriticalChunkIsDamaged",
+     file("chunk.png",
+          [] {
+              QByteArray png = pngFile(blockPicture({300, 300}));
+              return png.insert(pngChunk(png, "IDAT"), pngChunkBytes("XXXX", "odd"));
+          }),
+     "it is a damaged picture.", PictureSize{300, 300}},
+    {"APngWhoseCompressedDataIsGarbledIsDamaged",
+     file("garbled.png",
+          [] {
+              QByteArray png = pngFile(blockPicture({300, 300}));
+              const qsizetype data = pngChunk(png, "IDAT");
+              const quint32 length = qFromBigEndian<quint32>(png.constData() + data);
+              QByteArray garbled = png.mid(data + 8, length);
+              garbled[0] = '\x00'; // no zlib stream starts so
+              return png.replace(data, qsizetype(length) + 12, pngChunkBytes("IDAT", garbled));
+          }),
+     "it is a damaged picture.", PictureSize{300, 300}},
+    {"APngDeclaringTheLargestSidesIsTooLarge",
+     file("vast.png",
+          [] {
+              return withPngSize(pngFile(blockPicture({300, 300})), 0x7FFFFFFF, 0x7FFFFFFF, false);
+          }),
+     "at 2147483647 × 2147483647 pixels it is too large to load safely.",
+     PictureSize{0x7FFFFFFF, 0x7FFFFFFF}},
+    {"AnInterlacedPngDeclaring5000SquareIsTooLargeToDecodeWhole",
+     file("vast.png",
+          [] {
+              return withPngSize(pngFile(blockPicture({300, 300})), 5000, 5000, true);
+          }),
+     "at 5000 × 5000 pixels it is too large to load safely.", PictureSize{5000, 5000}},
+    {"APngDeclaring3000SquareOverASmallPicturesDataIsDamaged",
+     file("vast.png",
+          [] {
+              return withPngSize(pngFile(blockPicture({300, 300})), 3000, 3000, false);
+          }),
+     "it is a damaged picture.", PictureSize{3000, 3000}},
+    {"AWebpCutInHalfIsCutShort",
+     file("half.webp",
+          [] {
+              const QByteArray webp = webpFile(blockPicture({300, 300}));
+              return webp.left(webp.size() / 2);
+          }),
+     "it is cut short."},
+    {"AWebpWhoseFrameStartIsWrongIsDamaged",
+     file("frame.webp",
+          [] {
+              QByteArray webp = webpFile(blockPicture({300, 300}));
+              webp[20 + 3] = '\x9E'; // the start code's first byte, in the VP8 chunk
+              return webp;
+          }),
+     "it is a damaged picture."},
+    {"AWebpWhosePartitionsAreGarbledIsDamaged",
+     file("garbled.webp",
+          [] {
+              QByteArray webp = webpFile(blockPicture({300, 300}));
+              // The first partition's size, in the frame tag, past the chunk's end.
+              webp[20] = char(webp[20] | 0xE0);
+              webp[21] = '\xFF';
+              webp[22] = '\xFF';
+              return webp;
+          }),
+     "it is a damaged picture.", PictureSize{300, 300}},
+    {"AWebpWhoseChunkRunsPastItsContainerIsDamaged",
+     file("chunk.webp",
+          [] {
+              QByteArray webp = webpFile(blockPicture({300, 300}));
+              qToLittleEndian(quint32(webp.size()), webp.data() + 16);
+              return webp;
+          }),
+     "it is a damaged picture."},
+    {"ALosslessWebpIsAKindNotRead",
+     file("lossless.webp",
+          [] {
+              return losslessWebpFile(blockPicture({300, 300}));
+          }),
+     "it is a kind of WebP picture this game cannot read.", PictureSize{300, 300}},
+    {"AnAnimatedWebpIsAKindNotRead",
+     file("moving.webp",
+          [] {
+              QByteArray header(10, '\0');
+              header[0] = 0x02;
+              return riffWebp(riffChunk("VP8X", header) + riffChunk("ANIM", QByteArray(6, '\0')));
+          }),
+     "it is a kind of WebP picture this game cannot read."},
+    {"AWebpOf16383SquareWithRawAlphaIsTooLarge",
+     file("vast.webp",
+          [] {
+              QByteArray webp =
+                  withVp8Size(extendedWebp(blockPicture({64, 64}), false, 255), 16383, 16383);
+              const QByteArray side("\xFE\x3F\x00", 3);
+              webp.replace(12 + 8 + 4, 3, side).replace(12 + 8 + 7, 3, side);
+              return webp;
+          }),
+     "at 16383 × 16383 pixels it is too large to load safely.", PictureSize{16383, 16383}},
+    {"ARunLengthBmpWhoseRunOverrunsItsRowIsDamaged",
+     file("run.bmp",
+          [] { return runLengthCodes(8, 2, 8, QByteArray("\x0A\x01\0\0\x08\x01\0\x01", 8)); }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"ARunLengthBmpWhosePixelsAsTheyAreOverrunTheirRowIsDamaged",
+     file("run.bmp",
+          [] {
+              return runLengthCodes(
+                  8, 2, 8, QByteArray("\0\x0A", 2) + QByteArray(10, '\x01') + "\0\0\0\x01");
+          }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"ARunLengthBmpJumpingPastItsRightEdgeIsDamaged",
+     file("jump.bmp",
+          [] { return runLengthCodes(8, 2, 8, QByteArray("\0\x02\x09\0\0\0\0\x01", 8)); }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"ARunLengthBmpJumpingBelowItsLastRowIsDamaged",
+     file("jump.bmp",
+          [] { return runLengthCodes(8, 2, 8, QByteArray("\0\x02\x01\x02\x02\x01\0\x01", 8)); }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"AFourBitRunLengthBmpWhoseRunOverrunsItsRowIsDamaged",
+     file("run.bmp",
+          [] { return runLengthCodes(8, 2, 4, QByteArray("\x09\x12\0\0\x08\x12\0\x01", 8)); }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"AFourBitRunLengthBmpWhosePixelsAsTheyAreOverrunTheirRowIsDamaged",
+     file("run.bmp",
+          [] {
+              return runLengthCodes(8, 2, 4,
+                                    QByteArray("\0\x0A\x12\x34\x56\x78\x9A\0\0\0\0\x01", 12));
+          }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"AFourBitRunLengthBmpJumpingPastItsRightEdgeIsDamaged",
+     file("jump.bmp",
+          [] { return runLengthCodes(8, 2, 4, QByteArray("\x04\x11\0\x02\x05\0\0\0\0\x01", 10)); }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"AFourBitRunLengthBmpJumpingBelowItsLastRowIsDamaged",
+     file("jump.bmp", [] { return runLengthCodes(8, 2, 4, QByteArray("\0\x02\0\x02\0\x01", 6)); }),
+     "it is a damaged picture.", PictureSize{8, 2}},
+    {"ABmpWhosePixelsStartPastItsEndIsDamaged",
+     file("offset.bmp",
+          [] {
+              const QByteArray bmp = bitmapFile(blockPicture({100, 100}), 24);
+              return patched(bmp, 10, quint32(bmp.size() + 1000), 4);
+          }),
+     "it is a damaged picture.", PictureSize{100, 100}},
+    {"AGifWhoseOnlyImageIsOfNoPixelsIsDamaged",
+     file("blank.gif",
+          [] {
+              QImage dot(1, 1, QImage::Format_Indexed8);
+              dot.setColorTable({qRgb(10, 20, 30)});
+              dot.setPixel(0, 0, 0);
+              return patched(patched(gifFile(dot), kGifImage + 5, 0, 2), kGifImage + 7, 0, 2);
+          }),
+     "it is a damaged picture.", PictureSize{1, 1}},
+    {"APipeIsNotAPictureFileAndIsNotWaitedOn",
+     [](const QDir& folder) {
+         const QString path = folder.filePath("pipe.jpg");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path;
+     },
+     "it is not a picture file."},
+    {"TheNullDeviceIsNotAPictureFile", [](const QDir&) { return QStringLiteral("/dev/null"); },
+     "it is not a picture file."},
+    {"TheZeroDeviceIsNotAPictureFile", [](const QDir&) { return QStringLiteral("/dev/zero"); },
+     "it is not a picture file."},
+    {"ALoopOfSymbolicLinksCannotBeRead",
+     [](const QDir& folder) {
+         const QByteArray a = QFile::encodeName(folder.filePath("a.jpg"));
+         const QByteArray b = QFile::encodeName(folder.filePath("b.jpg"));
+         EXPECT_EQ(::symlink(b.constData(), a.constData()), 0);
+         EXPECT_EQ(::symlink(a.constData(), b.constData()), 0);
+         return folder.filePath("a.jpg");
+     },
+     "it cannot be read (Too many levels of symbolic links)."},
     {"AProgressiveJpegOf5000SquareInThousandsOfEmptyScansIsRefusedAtOnce",
      file("scans.jpg", [] { return emptyScansJpeg(5000, 5000, 3000); }),
      "it is a progressive JPEG in too many passes to load quickly; saved as a standard "
@@ -517,6 +766,455 @@ TEST(ReadingAFile, ThatCannotBeReadSaysWhy)
 }
 
 // ---------------------------------------------------------------------------
+// A JPEG stood upright as its EXIF orientation says, before it is measured
+// and framed.
+
+// The stored pixel that stands at the upright pixel (u, v), for a stored
+// picture of the given size.
+QPointF storedPoint(int orientation, QSizeF stored, QPointF upright)
+{
+    const qreal u = upright.x();
+    const qreal v = upright.y();
+    const qreal w = stored.width();
+    const qreal h = stored.height();
+    switch (orientation) {
+    case 2:
+        return {w - u, v};
+    case 3:
+        return {w - u, h - v};
+    case 4:
+        return {u, h - v};
+    case 5:
+        return {v, u};
+    case 6:
+        return {v, h - u};
+    case 7:
+        return {w - v, h - u};
+    case 8:
+        return {w - v, u};
+    default:
+        return upright;
+    }
+}
+
+class UprightJpeg : public ::testing::TestWithParam<std::tuple<int, Framed>> {};
+
+TEST_P(UprightJpeg, IsMeasuredAndFramedUpright)
+{
+    const auto& [orientation, framed] = GetParam();
+    const Quadrants quadrants{{420, 300}, {150, 200}};
+    const bool turned = orientation >= 5;
+    const QSize upright = turned ? quadrants.size.transposed() : quadrants.size;
+    QBuffer device;
+    device.setData(
+        withExifOrientation(jpegFile(quadrants.picture()), orientation, orientation % 2 == 0));
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+
+    const Picture picture = readPicture(device, {framed.framing, framed.side}, "turned.jpg");
+
+    ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
+    EXPECT_EQ(picture.naturalSize, (PictureSize{upright.width(), upright.height()}));
+    const int square = std::min(upright.width(), upright.height());
+    const QSize shown = framed.framing == Framing::TopLeft
+                            ? upright.boundedTo({framed.side, framed.side})
+                            : QSize(framed.side, framed.side);
+    ASSERT_EQ(picture.image.size(), shown);
+    const qreal scale = framed.framing == Framing::TopLeft ? 1.0 : qreal(square) / framed.side;
+    const QPointF origin = framed.framing == Framing::TopLeft
+                               ? QPointF()
+                               : QPointF(upright.width() - square, upright.height() - square) / 2;
+    // Points over the shown part, away from the edges between quadrants.
+    int compared = 0;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            const QPoint at(shown.width() * (2 * i + 1) / 20, shown.height() * (2 * j + 1) / 20);
+            const QPointF stored = storedPoint(orientation, QSizeF(quadrants.size),
+                                               origin + (QPointF(at) + QPointF(0.5, 0.5)) * scale);
+            if (std::abs(stored.x() - quadrants.split.x()) < 12 ||
+                std::abs(stored.y() - quadrants.split.y()) < 12)
+                continue;
+            const QRgb want = kQuadrants[std::size_t(quadrants.indexAt(stored.x(), stored.y()))];
+            const QRgb got = picture.image.pixel(at);
+            const int off =
+                std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                          std::abs(qBlue(got) - qBlue(want))});
+            EXPECT_LE(off, 12) << "at " << at.x() << "," << at.y() << " got " << std::hex << got
+                               << " for " << want;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrientation, UprightJpeg,
+                         ::testing::Combine(::testing::Range(1, 9), ::testing::ValuesIn(kFramings)),
+                         [](const auto& info) {
+                             return "Orientation" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+struct BadExif {
+    const char* name;
+    QByteArray payload;
+    friend void PrintTo(const BadExif& row, std::ostream* os) { *os << row.name; }
+};
+
+QByteArray turnedBlock(quint16 type, quint32 count, quint16 value)
+{
+    return exifBlock({{0x0112, type, count, value}});
+}
+
+const BadExif kBadExif[] = {
+    {"OrientationNine", turnedBlock(3, 1, 9)},
+    {"OrientationZero", turnedBlock(3, 1, 0)},
+    {"OrientationAsALong", turnedBlock(4, 1, 6)},
+    {"OrientationOfTwoValues", turnedBlock(3, 2, 6)},
+    {"CutInItsDirectory", turnedBlock(3, 1, 6).left(20)},
+    {"ADirectoryPastItsEnd",
+     [] {
+         QByteArray block = turnedBlock(3, 1, 6);
+         qToBigEndian(quint32(0xFFFFFFF0), block.data() + 6 + 4);
+         return block;
+     }()},
+    {"ADirectoryClaimingMoreEntriesThanItHolds",
+     [] {
+         QByteArray block = turnedBlock(4, 1, 6); // not the orientation's type, so read on
+         qToBigEndian(quint16(65535), block.data() + 6 + 8);
+         return block;
+     }()},
+    {"NoByteOrder", QByteArray("Exif\0\0XX\0\x2A\0\0\0\x08", 14)},
+    {"NothingButItsName", QByteArray("Exif\0\0", 6)},
+    {"NotEvenItsName", QByteArray("Exif")},
+};
+
+class DamagedExif : public ::testing::TestWithParam<BadExif> {};
+
+TEST_P(DamagedExif, IsIgnoredAndThePictureReadAsStored)
+{
+    const Quadrants quadrants{{420, 300}, {150, 200}};
+    QBuffer device;
+    device.setData(withApp1(jpegFile(quadrants.picture()), GetParam().payload));
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+
+    const Picture picture = readPicture(device, {Framing::TopLeft, 267}, "exif.jpg");
+
+    ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
+    EXPECT_EQ(picture.naturalSize, (PictureSize{420, 300}));
+    const QRgb topLeft = picture.image.pixel(5, 5);
+    EXPECT_LE(std::abs(qRed(topLeft) - qRed(kQuadrants[0])), 12) << std::hex << topLeft;
+    EXPECT_LE(std::abs(qBlue(topLeft) - qBlue(kQuadrants[0])), 12) << std::hex << topLeft;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedExif, ::testing::ValuesIn(kBadExif),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Reading on several threads at once, and Qt's warnings caught by the thread
+// whose decoder gave them.
+
+using pictures::QtWarningCatcher;
+
+// What reaches the handler the test installs; only the test's thread logs
+// to it while it is checked.
+std::atomic<int> gPassedOn{0};
+
+void countPassedOn(QtMsgType, const QMessageLogContext&, const QString&)
+{
+    ++gPassedOn;
+}
+
+class WarningHandler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gPassedOn = 0;
+        before_ = qInstallMessageHandler(countPassedOn);
+    }
+    void TearDown() override { qInstallMessageHandler(before_); }
+    QtMessageHandler before_ = nullptr;
+};
+
+TEST_F(WarningHandler, NestedCatchesEachCatchTheirOwnAndPutThePreviousHandlerBack)
+{
+    {
+        QtWarningCatcher outer;
+        {
+            QtWarningCatcher inner;
+            qWarning("caught by the inner catcher");
+            EXPECT_TRUE(inner.caught());
+            EXPECT_FALSE(outer.caught());
+        }
+        qWarning("caught by the outer catcher");
+        EXPECT_TRUE(outer.caught());
+        EXPECT_EQ(gPassedOn, 0);
+    }
+    EXPECT_EQ(qInstallMessageHandler(countPassedOn), &countPassedOn)
+        << "the handler before the catches is back";
+    qWarning("passed on");
+    EXPECT_EQ(gPassedOn, 1);
+}
+
+TEST_F(WarningHandler, EachThreadCatchesOnlyItsOwnAndOneWithoutACatcherPassesOn)
+{
+    std::barrier bothCatching(3);
+    std::barrier bothWarned(3);
+    bool firstCaught = false;
+    bool secondCaught = true;
+    std::thread first([&] {
+        QtWarningCatcher catcher;
+        bothCatching.arrive_and_wait();
+        qWarning("the first thread's warning");
+        bothWarned.arrive_and_wait();
+        firstCaught = catcher.caught();
+    });
+    std::thread second([&] {
+        QtWarningCatcher catcher;
+        bothCatching.arrive_and_wait();
+        bothWarned.arrive_and_wait();
+        secondCaught = catcher.caught();
+    });
+    bothCatching.arrive_and_wait();
+    qWarning("a warning of a thread without a catcher");
+    bothWarned.arrive_and_wait();
+    first.join();
+    second.join();
+
+    EXPECT_TRUE(firstCaught);
+    EXPECT_FALSE(secondCaught);
+    EXPECT_EQ(gPassedOn, 1);
+    EXPECT_EQ(qInstallMessageHandler(countPassedOn), &countPassedOn);
+}
+
+// Pictures of every format, each read on its own thread many times while
+// the others read theirs, give what one read alone gives.
+TEST(ReadingOnSeveralThreads, GivesWhatReadingAloneGives)
+{
+    const QImage picture = Quadrants{{300, 280}, {120, 100}}.picture();
+    const std::vector<QByteArray> files = {
+        bitmapFile(picture, 8),  handWrittenBmp(picture, false),
+        gifFile(picture),        jpegFile(picture),
+        pngFile(picture),        webpFile(picture),
+        gifOnScreen(6000, 6000), // refused
+    };
+    const PictureRequest requests[] = {{Framing::TopLeft, 267}, {Framing::CentredSquare, 100}};
+    std::vector<Picture> alone;
+    for (const QByteArray& bytes : files) {
+        for (const PictureRequest& request : requests) {
+            QBuffer device;
+            device.setData(bytes);
+            device.open(QIODevice::ReadOnly);
+            alone.push_back(readPicture(device, request, "alone"));
+        }
+    }
+
+    std::vector<std::thread> threads;
+    std::vector<int> differences(files.size(), 0);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        threads.emplace_back([&, f] {
+            for (int round = 0; round < 10; ++round) {
+                for (std::size_t r = 0; r < 2; ++r) {
+                    QBuffer device;
+                    device.setData(files[f]);
+                    device.open(QIODevice::ReadOnly);
+                    const Picture picture = readPicture(device, requests[r], "alone");
+                    const Picture& expected = alone[f * 2 + r];
+                    if (picture.problem != expected.problem || picture.image != expected.image)
+                        ++differences[f];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        EXPECT_EQ(differences[f], 0) << "file " << f;
+        EXPECT_EQ(alone[f * 2].ok(), f + 1 < files.size()) << "file " << f;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A read abandoned: at once when its stop was asked for before, or at its
+// next row or pass when asked for as it reads.
+
+// Asks for the stop once the reading has gone past a given byte.
+class StoppingBuffer : public QBuffer {
+public:
+    StoppingBuffer(const QByteArray& bytes, qint64 stopAfter, std::stop_source& stop)
+        : stopAfter_(stopAfter), stop_(stop)
+    {
+        setData(bytes);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 read = QBuffer::readData(data, size);
+        if (pos() + read > stopAfter_)
+            stop_.request_stop();
+        return read;
+    }
+
+private:
+    qint64 stopAfter_;
+    std::stop_source& stop_;
+};
+
+struct Abandoned {
+    const char* name;
+    QByteArray (*encode)(const QImage&);
+    friend void PrintTo(const Abandoned& row, std::ostream* os) { *os << row.name; }
+};
+
+const Abandoned kAbandoned[] = {
+    {"Bmp", [](const QImage& p) { return bitmapFile(p, 24); }},
+    {"Gif", gifFile},
+    {"Jpeg", [](const QImage& p) { return jpegFile(p); }},
+    {"Png", [](const QImage& p) { return pngFile(p); }},
+    {"Webp", [](const QImage& p) { return webpFile(p); }},
+};
+
+class AbandonedRead : public ::testing::TestWithParam<Abandoned> {};
+
+TEST_P(AbandonedRead, StopsAtOnceWhenAskedBefore)
+{
+    const QByteArray bytes = GetParam().encode(blockPicture({300, 300}));
+    std::stop_source stop;
+    stop.request_stop();
+    for (const Framed& framed : kFramings) {
+        QBuffer device;
+        device.setData(bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const Picture picture =
+            readPicture(device, {framed.framing, framed.side, stop.get_token()}, "late");
+        EXPECT_EQ(picture.problem, "The file \"late\" cannot be loaded:\r\n"
+                                   "its reading was abandoned.");
+        EXPECT_TRUE(picture.image.isNull());
+    }
+}
+
+// The stop is asked for once half the file is read, of a picture shrunk
+// whole; the read gives up before its end.
+TEST_P(AbandonedRead, GivesUpPartWayWhenAskedAsItReads)
+{
+    const QImage picture = Quadrants{{2000, 2000}, {900, 1100}}.picture();
+    const QByteArray bytes = GetParam().encode(picture);
+    std::stop_source stop;
+    StoppingBuffer device(bytes, bytes.size() / 2, stop);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+
+    const Picture read =
+        readPicture(device, {Framing::CentredSquare, 100, stop.get_token()}, "half");
+
+    EXPECT_TRUE(stop.stop_requested());
+    EXPECT_EQ(read.problem, "The file \"half\" cannot be loaded:\r\nits reading was abandoned.");
+    EXPECT_LT(device.pos(), bytes.size()) << "the rest of the file was not read";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, AbandonedRead, ::testing::ValuesIn(kAbandoned),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The kinds read, as the open-file dialog offers them.
+
+TEST(PictureKinds, AreTheFiveFormatsReadInTheirOrder)
+{
+    const std::vector<PictureKind> kinds = pictureKinds();
+    ASSERT_EQ(kinds.size(), 5u);
+    EXPECT_EQ(kinds[0].description, "Bitmap Files (*.bmp)");
+    EXPECT_EQ(kinds[0].patterns, QStringList{"*.bmp"});
+    EXPECT_EQ(kinds[1].description, "Gif Files (*.gif)");
+    EXPECT_EQ(kinds[1].patterns, QStringList{"*.gif"});
+    EXPECT_EQ(kinds[2].description, "Jpeg Files (*.jpg)");
+    EXPECT_EQ(kinds[2].patterns, (QStringList{"*.jpg", "*.jpeg", "*.jpe"}));
+    EXPECT_EQ(kinds[3].description, "Png Files (*.png)");
+    EXPECT_EQ(kinds[3].patterns, QStringList{"*.png"});
+    EXPECT_EQ(kinds[4].description, "WebP Files (*.webp)");
+    EXPECT_EQ(kinds[4].patterns, QStringList{"*.webp"});
+}
+
+// Each kind's patterns name files the reader takes: a picture of that kind
+// saved under each name is read.
+TEST(PictureKinds, NameFilesTheReaderTakes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QImage picture = blockPicture({300, 300});
+    const std::vector<QByteArray> files = {bitmapFile(picture, 8), gifFile(picture),
+                                           jpegFile(picture), pngFile(picture), webpFile(picture)};
+    const std::vector<PictureKind> kinds = pictureKinds();
+    ASSERT_EQ(kinds.size(), files.size());
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        for (const QString& pattern : kinds[k].patterns) {
+            const QString name = QString(pattern).replace('*', "picture");
+            const Picture read = readPicture(writeFile(QDir(folder.path()), name, files[k]));
+            EXPECT_TRUE(read.ok()) << name.toStdString() << ": " << read.problem.toStdString();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A cut can fall anywhere: every cut of a small picture of each format is
+// refused, as cut short or damaged; cut before its first bytes say what it
+// is, as no picture of these formats.
+
+struct Cut {
+    const char* name;
+    QByteArray (*encode)(const QImage&);
+    int signatureBytes;
+    friend void PrintTo(const Cut& row, std::ostream* os) { *os << row.name; }
+};
+
+const Cut kCuts[] = {
+    {"Bmp", [](const QImage& p) { return bitmapFile(p, 8); }, 2},
+    {"RunLengthBmp", [](const QImage& p) { return handWrittenBmp(p, false); }, 2},
+    {"Os2Bmp", [](const QImage& p) { return handWrittenBmp(p, true); }, 2},
+    {"Gif", gifFile, 6},
+    {"Jpeg", [](const QImage& p) { return jpegFile(p); }, 2},
+    {"ProgressiveJpeg",
+     [](const QImage& p) {
+         return jpegFile(p, {90, true});
+     },
+     2},
+    {"Png", [](const QImage& p) { return pngFile(p); }, 8},
+    {"InterlacedPng",
+     [](const QImage& p) {
+         return pngFile(p, {PngKind::Palette, true});
+     },
+     8},
+    {"Webp", [](const QImage& p) { return webpFile(p); }, 12},
+    {"ExtendedWebp", [](const QImage& p) { return extendedWebp(p, true, 200); }, 12},
+};
+
+class CutAnywhere : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(CutAnywhere, IsRefusedAsCutShortOrDamagedNeverTaken)
+{
+    const QByteArray whole = GetParam().encode(Quadrants{{40, 30}, {15, 20}}.picture());
+    ASSERT_GT(whole.size(), GetParam().signatureBytes);
+    const QString start = QStringLiteral("The file \"cut\" cannot be loaded:\r\n");
+    for (const Framed& framed : kFramings) {
+        for (qsizetype cut = 1; cut < whole.size(); ++cut) {
+            QBuffer device;
+            device.setData(whole.left(cut));
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            const Picture picture = readPicture(device, {framed.framing, framed.side}, "cut");
+            const QString why = picture.problem.mid(start.size());
+            const bool expected =
+                why == "it is cut short." || why == "it is a damaged picture." ||
+                (cut < GetParam().signatureBytes && why == QString::fromUtf8(kNoFormat));
+            EXPECT_TRUE(expected) << framed.name << ", cut to " << cut << " of " << whole.size()
+                                  << ": " << picture.problem.toStdString();
+            EXPECT_TRUE(picture.image.isNull());
+            if (!expected)
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, CutAnywhere, ::testing::ValuesIn(kCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // The fuzz target's seeds: small good pictures of every kind read, kept in
 // tests/fuzz-corpus. With TESSARINE_WRITE_FUZZ_CORPUS naming a folder, this
 // writes them there instead (tools/make-fuzz-corpus).
@@ -539,9 +1237,36 @@ std::vector<std::pair<QString, QByteArray>> fuzzSeeds()
         {"jpeg-progressive.jpg", jpegFile(four, {90, true})},
         {"jpeg-grey.jpg", jpegFile(four, {90, false, JpegColours::Grey})},
         {"jpeg-cmyk.jpg", jpegFile(four, {90, false, JpegColours::Cmyk})},
+        {"jpeg-turned.jpg", withExifOrientation(jpegFile(four, {90}), 6)},
+        {"png-rgb.png", pngFile(four)},
+        {"png-rgba.png", pngFile(four, {PngKind::Rgba, false, 128})},
+        {"png-palette-interlaced.png", pngFile(four, {PngKind::Palette, true})},
+        {"png-grey16.png", pngFile(four, {PngKind::Grey16})},
+        {"webp-lossy.webp", webpFile(four, 90)},
+        {"webp-extended-alpha.webp", extendedWebp(four, true, 200)},
     };
 }
 
+// The largest difference of a channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// The kept seeds are compared with the fixtures by what they decode to, not
+// byte for byte: libjpeg, libpng and libwebp write the same picture
+// differently from one version to the next, and a lossy one may decode a
+// few levels apart.
 TEST(FuzzCorpus, HoldsTheSeedsTheFixturesMakeEachAGoodPicture)
 {
     const QString writeTo = qEnvironmentVariable("TESSARINE_WRITE_FUZZ_CORPUS");
@@ -552,12 +1277,20 @@ TEST(FuzzCorpus, HoldsTheSeedsTheFixturesMakeEachAGoodPicture)
         made << name;
         if (!writeTo.isEmpty())
             writeFile(kept, name, bytes);
-        QFile seed(kept.filePath(name));
-        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(seed.readAll() == bytes) << "the kept seed is what the fixtures make";
+        const bool lossy = name.endsWith(".jpg") || name.endsWith(".webp");
+        QBuffer fixture;
+        fixture.setData(bytes);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
         for (const Framed& framed : kFramings) {
-            const Picture picture = readPicture(seed.fileName(), {framed.framing, framed.side});
-            EXPECT_TRUE(picture.ok()) << picture.problem.toStdString();
+            const Picture seed = readPicture(kept.filePath(name), {framed.framing, framed.side});
+            ASSERT_TRUE(seed.ok()) << seed.problem.toStdString();
+            fixture.seek(0);
+            const Picture drawn = readPicture(fixture, {framed.framing, framed.side}, name);
+            ASSERT_TRUE(drawn.ok()) << drawn.problem.toStdString();
+            EXPECT_EQ(seed.naturalSize, drawn.naturalSize);
+            ASSERT_EQ(seed.image.size(), drawn.image.size());
+            EXPECT_LE(largestDifference(seed.image, drawn.image), lossy ? 8 : 0)
+                << "the kept seed shows what the fixtures draw";
         }
     }
     made.sort();

@@ -42,7 +42,7 @@ void reportMostRise()
 
 // The window's framing, and small sides so that small inputs are cut and
 // shrunk too.
-constexpr PictureRequest kRequests[] = {
+const PictureRequest kRequests[] = {
     {Framing::TopLeft, 267}, {Framing::TopLeft, 13}, {Framing::CentredSquare, 9}};
 
 } // namespace
