@@ -1,8 +1,9 @@
 // Loading large photos: the time and the rise in peak memory of reading a
 // 50 and a 100 megapixel baseline JPEG in both framings, beside Qt decoding
-// the whole 50 megapixel one as the window did before; and the files that
-// cost the most the reader's bounds let through, or cost it the most to
-// refuse.
+// the whole 50 megapixel one as the window did before; a 48 megapixel PNG and
+// WebP in both framings, beside Qt's reader given the same clip rectangle or
+// scaled size and the same allocation limit; and the files that cost the most
+// the reader's bounds let through, or cost it the most to refuse.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -16,11 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <jpeglib.h>
 #include <malloc.h>
+#include <png.h>
+#include <webp/encode.h>
 
 #include "bench/process_memory.h"
 #include "jpeg_fixtures.h"
@@ -116,6 +120,100 @@ bool writeNoise(const QString& path, int side)
     });
 }
 
+// A phone's 48 megapixels, 4:3.
+constexpr int kPhoneWidth = 8000;
+constexpr int kPhoneHeight = 6000;
+
+// Written a row at a time, as a camera app or an editor would save it: eight
+// bits of RGB, zlib's default level, libpng's choice of filters.
+bool writePng(const QString& path, int width, int height, const RowMaker& makeRow, int depth = 8,
+              bool alpha = false, int filters = PNG_ALL_FILTERS)
+{
+    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
+    if (file == nullptr)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), depth,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+    png_write_info(png, info);
+    std::vector<JSAMPLE> row(std::size_t(width) * 3);
+    std::vector<png_byte> out(std::size_t(width) * (alpha ? 4 : 3) * std::size_t(depth / 8));
+    for (int y = 0; y < height; ++y) {
+        makeRow(y, row);
+        std::size_t at = 0;
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < (alpha ? 4 : 3); ++c) {
+                const png_byte sample = c < 3 ? row[std::size_t(3 * x + c)] : 255;
+                for (int b = 0; b < depth / 8; ++b)
+                    out[at++] = sample;
+            }
+        }
+        png_write_row(png, out.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+// libwebp encodes from a whole picture in memory.
+bool writeWebp(const QString& path, int width, int height, float quality, const RowMaker& makeRow)
+{
+    std::vector<JSAMPLE> rgb(std::size_t(width) * std::size_t(height) * 3);
+    std::vector<JSAMPLE> row(std::size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        makeRow(y, row);
+        std::copy(row.begin(), row.end(), rgb.begin() + std::ptrdiff_t(row.size()) * y);
+    }
+    uint8_t* out = nullptr;
+    const std::size_t size = WebPEncodeRGB(rgb.data(), width, height, width * 3, quality, &out);
+    QFile file(path);
+    const bool written =
+        size > 0 && file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(out), qint64(size)) == qint64(size);
+    WebPFree(out);
+    return written;
+}
+
+RowMaker photoRows(int width, int height)
+{
+    auto noise = std::make_shared<quint32>(2463534242u);
+    return [=](int y, std::vector<JSAMPLE>& row) { photoRow(y, width, height, row, *noise); };
+}
+
+// Made once, in a folder that goes with the process: the 48 megapixel PNG
+// and WebP, and the 50 megapixel JPEG.
+struct PhoneFiles {
+    QTemporaryDir folder;
+    std::vector<QString> paths;
+    bool ok = false;
+};
+
+const PhoneFiles& phoneFiles()
+{
+    static PhoneFiles files = [] {
+        PhoneFiles made;
+        made.ok = made.folder.isValid();
+        const QString png = made.folder.filePath("48MP.png");
+        const QString webp = made.folder.filePath("48MP.webp");
+        made.ok = made.ok &&
+                  writePng(png, kPhoneWidth, kPhoneHeight, photoRows(kPhoneWidth, kPhoneHeight));
+        made.ok = made.ok && writeWebp(webp, kPhoneWidth, kPhoneHeight, 90,
+                                       photoRows(kPhoneWidth, kPhoneHeight));
+        made.paths = {png, webp};
+        return made;
+    }();
+    return files;
+}
+
 // Made once, in a folder that goes with the process.
 struct PhotoFiles {
     QTemporaryDir folder;
@@ -200,6 +298,72 @@ void BM_QtWholeDecode(benchmark::State& state)
     });
 }
 
+const char* const kPhoneFormats[] = {"PNG 48MP", "WebP 48MP", "JPEG 50MP"};
+
+QString phonePath(std::int64_t format)
+{
+    return format < 2 ? phoneFiles().paths.at(std::size_t(format)) : photoFiles().paths.at(0);
+}
+
+bool phoneFilesMade(std::int64_t format)
+{
+    return format < 2 ? phoneFiles().ok : photoFiles().ok;
+}
+
+void BM_ReadPhoneFormat(benchmark::State& state)
+{
+    if (!phoneFilesMade(state.range(0))) {
+        state.SkipWithError("the photos could not be written");
+        return;
+    }
+    state.SetLabel(kPhoneFormats[state.range(0)]);
+    const PictureRequest request{state.range(1) == 0 ? Framing::TopLeft : Framing::CentredSquare,
+                                 267};
+    measureLoads(state, phonePath(state.range(0)), [&](const QString& path) {
+        const Picture picture = readPicture(path, request);
+        benchmark::DoNotOptimize(picture.image.constBits());
+        return picture.ok();
+    });
+}
+
+// Qt's reader told what the window needs: the top-left square as its clip
+// rectangle, or the centred square as its clip rectangle and the side as
+// its scaled size; and held to the same 64 MiB. Whether it gave the picture
+// is the counter "taken".
+void BM_QtClippedRead(benchmark::State& state)
+{
+    if (!phoneFilesMade(state.range(0))) {
+        state.SkipWithError("the photos could not be written");
+        return;
+    }
+    state.SetLabel(kPhoneFormats[state.range(0)]);
+    const bool topLeft = state.range(1) == 0;
+    bool taken = false;
+    QString why;
+    measureLoads(state, phonePath(state.range(0)), [&](const QString& path) {
+        QImageReader reader(path);
+        reader.setAllocationLimit(int(kMostLoadingBytes / (1024 * 1024)));
+        const QSize size = reader.size();
+        if (topLeft) {
+            reader.setClipRect(QRect(0, 0, 267, 267));
+        } else {
+            const int square = std::min(size.width(), size.height());
+            reader.setClipRect(
+                QRect((size.width() - square) / 2, (size.height() - square) / 2, square, square));
+            reader.setScaledSize(QSize(267, 267));
+        }
+        const QImage image = reader.read();
+        benchmark::DoNotOptimize(image.constBits());
+        taken = !image.isNull();
+        why = reader.errorString();
+        return true;
+    });
+    state.counters["taken"] = taken ? 1 : 0;
+    if (!taken)
+        state.SetLabel(std::string(kPhoneFormats[state.range(0)]) +
+                       ", refused: " + why.toStdString());
+}
+
 struct BoundCase {
     const char* name;
     Framing framing;
@@ -229,13 +393,24 @@ const BoundCase kBoundCases[] = {
     // A progressive photo whose whole-image buffers come near the memory bound.
     {"ProgressiveAtTheMemoryBound", Framing::TopLeft, true,
      [](const QString& path) { return writePhoto(path, 5184, 3456, 90, true); }},
+    // A PNG of 16-bit RGBA, every row Paeth-filtered, of one colour: a small
+    // file whose rows inflate to 392 million bytes, just inside the work bound.
+    {"PngInflatingToTheBound", Framing::CentredSquare, true,
+     [](const QString& path) {
+         return writePng(
+             path, 7000, 7000,
+             [](int, std::vector<JSAMPLE>& row) { std::fill(row.begin(), row.end(), 90); }, 16,
+             true, PNG_FILTER_PAETH);
+     }},
 };
 
 void BM_BoundCase(benchmark::State& state)
 {
     const BoundCase& bound = kBoundCases[state.range(0)];
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QString::fromLatin1(bound.name) + ".jpg");
+    const QString path =
+        folder.filePath(QString::fromLatin1(bound.name) +
+                        (QByteArray(bound.name).startsWith("Png") ? ".png" : ".jpg"));
     if (!QFileInfo::exists(path) && !bound.write(path)) {
         state.SkipWithError("the file could not be written");
         return;
@@ -257,7 +432,19 @@ void photoArguments(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_ReadLargePhoto)->Apply(photoArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtWholeDecode)->Arg(0)->ArgName("photo")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoundCase)->DenseRange(0, 3)->ArgName("case")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundCase)->DenseRange(0, 4)->ArgName("case")->Unit(benchmark::kMillisecond);
+
+void phoneArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"format", "framing"});
+    for (int format = 0; format < 3; ++format)
+        for (int framing = 0; framing < 2; ++framing)
+            benchmark->Args({format, framing});
+}
+
+// Ours and Qt's side by side, format by format.
+BENCHMARK(BM_ReadPhoneFormat)->Apply(phoneArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtClippedRead)->Apply(phoneArguments)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
