@@ -394,11 +394,12 @@ const BoundCase kBoundCases[] = {
     {"ProgressiveAtTheMemoryBound", Framing::TopLeft, true,
      [](const QString& path) { return writePhoto(path, 5184, 3456, 90, true); }},
     // A PNG of 16-bit RGBA, every row Paeth-filtered, of one colour: a small
-    // file whose rows inflate to 392 million bytes, just inside the work bound.
+    // file whose rows inflate to 251 million bytes of 31 million pixels, just
+    // inside the work bound.
     {"PngInflatingToTheBound", Framing::CentredSquare, true,
      [](const QString& path) {
          return writePng(
-             path, 7000, 7000,
+             path, 5600, 5600,
              [](int, std::vector<JSAMPLE>& row) { std::fill(row.begin(), row.end(), 90); }, 16,
              true, PNG_FILTER_PAETH);
      }},

@@ -21,9 +21,13 @@ namespace tessarine::pictures {
 
 namespace {
 
-// The work of decoding, in bytes inflated, each row's once, and bytes of the
-// file read: about 2 ns of libpng's time each here, so at most about a second.
-constexpr qint64 kMostWork = 400LL * 1000 * 1000;
+// The work of decoding, in units of about 4.5 ns of libpng's time here: a
+// byte a row inflates to is one, a pixel of a row turned into QRgb two, four
+// bytes of the file read one. At most about 1.5 s, which takes a 48 MP RGB
+// photo shrunk whole.
+constexpr qint64 kMostWork = 320LL * 1000 * 1000;
+constexpr qint64 kPixelUnits = 2;
+constexpr qint64 kBytesReadPerUnit = 4;
 // PNG allows sides up to 2^31 - 1; libpng's own limit is a million.
 constexpr qint64 kMostSide = PNG_USER_WIDTH_MAX;
 // Each decoded row is four bytes a pixel after the transforms below.
@@ -41,13 +45,15 @@ bool isChunkType(const QByteArray& type)
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
-// The chunks run from the header to the end chunk, each whole and well
-// formed; the data itself is libpng's to check, as far as it is read.
+// The chunks before the image data are whole and well formed, and the file
+// ends with the end chunk, so that a cut anywhere is found without reading
+// through a large file; the chunks libpng reads are libpng's to check
+// (lengths, types, checksums, zlib) as far as it reads.
 Fault walkChunks(DeviceReader& reader, PngLayout& layout)
 {
     constexpr qint64 kSignatureBytes = 8;
-    bool first = true;
-    for (qint64 at = kSignatureBytes;;) {
+    qint64 at = kSignatureBytes;
+    for (bool first = true;; first = false) {
         const std::optional<quint32> length = reader.bigEndianAt<quint32>(at);
         const std::optional<QByteArray> type = reader.bytesAt(at + 4, 4);
         if (!length || !type)
@@ -63,15 +69,24 @@ Fault walkChunks(DeviceReader& reader, PngLayout& layout)
             const char* h = header->constData();
             layout.natural = {qFromBigEndian<quint32>(h), qFromBigEndian<quint32>(h + 4)};
             layout.interlaced = h[12] != 0;
-            first = false;
         }
         const qint64 end = at + 12 + *length;
         if (end > reader.size())
             return Fault::CutShort;
         if (*type == "IEND")
-            return Fault::None;
+            return Fault::Damaged; // no image data
+        if (*type == "IDAT")
+            break;
         at = end;
     }
+    // The end chunk, checksum and all, within the last bytes: data may follow
+    // it, but not much.
+    static const char kEnd[] = "\0\0\0\0IEND\xAE\x42\x60\x82";
+    const qint64 tail = std::min<qint64>(reader.size() - at, DeviceReader::kWindowBytes);
+    const std::optional<QByteArray> last = reader.bytesAt(reader.size() - tail, tail);
+    if (!last)
+        return Fault::CutShort;
+    return last->contains(QByteArrayView(kEnd, sizeof kEnd - 1)) ? Fault::None : Fault::CutShort;
 }
 
 // Everything libpng's callbacks and the decoding share; on the heap, as the
@@ -160,7 +175,7 @@ void countedFree(png_structp png, png_voidp pointer)
 void readBytes(png_structp png, png_bytep data, std::size_t length)
 {
     Session& session = sessionOf(png);
-    chargeWork(session, qint64(length));
+    chargeWork(session, qint64(length) / kBytesReadPerUnit);
     const qint64 got = session.device->read(reinterpret_cast<char*>(data), qint64(length));
     if (got < 0)
         fail(session, Fault::Unreadable);
@@ -251,7 +266,7 @@ bool decode(Session& session, const PictureRequest& request, bool interlaced)
     if (interlaced) {
         // Every pass adds pixels all over the picture: it is decoded whole.
         chargeOwn(session, width * height * kRowPixelBytes);
-        chargeWork(session, height * inflatedRow);
+        chargeWork(session, height * (inflatedRow + width * kPixelUnits));
         session.image = QImage(int(width), int(height),
                                session.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         for (int pass = 0; pass < passes; ++pass) {
@@ -266,7 +281,7 @@ bool decode(Session& session, const PictureRequest& request, bool interlaced)
 
     const qint64 rows =
         request.framing == Framing::TopLeft ? region.shownHeight : region.y + region.height;
-    chargeWork(session, rows * inflatedRow);
+    chargeWork(session, rows * (inflatedRow + width * kPixelUnits));
     chargeOwn(session, width * kRowPixelBytes + region.width * kRowPixelBytes);
     session.row.resize(std::size_t(width));
     session.premultiplied.resize(std::size_t(region.width));

@@ -21,9 +21,9 @@ namespace tessarine::pictures {
 
 namespace {
 
-// Pixels of the rows decoded, and bytes held: libwebp takes about 5 ns a
-// pixel here, so at most about half a second.
-constexpr qint64 kMostWork = 100LL * 1000 * 1000;
+// Pixels of the rows decoded, and bytes of the file: about 20 ns of libwebp's
+// time each here, for a 48 MP photo shrunk whole. At most about 1.6 s.
+constexpr qint64 kMostWork = 80LL * 1000 * 1000;
 // What libwebp's lossy decoder holds for each pixel of a row (its rows of
 // macroblocks and their caches, its scaler) and what it holds besides.
 constexpr qint64 kDecoderBytesPerColumn = 128;

@@ -725,6 +725,59 @@ TEST_F(LargePicture, AJpegOf65500SquareShowsItsTopLeftButIsTooSlowToShrink)
     EXPECT_EQ(square.naturalSize, (PictureSize{65500, 65500}));
 }
 
+// A PNG of 20000 × 20000 whose data holds only the rows its top-left square
+// needs, then ends: the top left is shown, but inflating every row, as the
+// centred square needs, is more work than the bound allows, which is known
+// from the header before a row is read.
+TEST_F(LargePicture, APngOf20000SquareShowsItsTopLeftButIsTooSlowToShrink)
+{
+    constexpr int kSide = 20000;
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(kSide), header.data());
+    qToBigEndian(quint32(kSide), header.data() + 4);
+    header[8] = 8; // bits
+    header[9] = 2; // RGB
+    QByteArray rows;
+    for (int y = 0; y < 267; ++y) {
+        rows.append('\0'); // no filter
+        for (int x = 0; x < kSide; ++x)
+            rows.append("\x0C\x22\x38", 3);
+    }
+    QByteArray data(compressBound(uLong(rows.size())), '\0');
+    uLongf size = uLongf(data.size());
+    ASSERT_EQ(::compress(reinterpret_cast<Bytef*>(data.data()), &size,
+                         reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size())),
+              Z_OK);
+    // The stream is cut before its end, as if more rows followed.
+    data.resize(qsizetype(size) - 4);
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunkBytes("IHDR", header) +
+                           pngChunkBytes("IDAT", data) + pngChunkBytes("IEND", {});
+    const QString path = writeFile(QDir(folder_.path()), "wide.png", png);
+
+    const Picture topLeft = readPicture(path, {Framing::TopLeft, 267});
+    ASSERT_TRUE(topLeft.ok()) << topLeft.problem.toStdString();
+    EXPECT_EQ(topLeft.naturalSize, (PictureSize{kSide, kSide}));
+    ASSERT_EQ(topLeft.image.size(), QSize(267, 267));
+    EXPECT_EQ(topLeft.image.pixel(266, 266), qRgb(12, 34, 56));
+
+    const Picture square = readPicture(path, {Framing::CentredSquare, 267});
+    EXPECT_EQ(square.problem, "The file \"wide.png\" cannot be loaded:\r\n"
+                              "at 20000 × 20000 pixels it is too large to load quickly.");
+    EXPECT_EQ(square.naturalSize, (PictureSize{kSide, kSide}));
+}
+
+TEST_F(LargePicture, AWebpOf16383SquareIsTooSlowToShrinkWhole)
+{
+    const QString path = writeFile(QDir(folder_.path()), "vast.webp",
+                                   withVp8Size(webpFile(blockPicture({64, 64})), 16383, 16383));
+
+    const Picture square = readPicture(path, {Framing::CentredSquare, 267});
+
+    EXPECT_EQ(square.problem, "The file \"vast.webp\" cannot be loaded:\r\n"
+                              "at 16383 × 16383 pixels it is too large to load quickly.");
+    EXPECT_EQ(square.naturalSize, (PictureSize{16383, 16383}));
+}
+
 // ---------------------------------------------------------------------------
 // The two ways in.
 
