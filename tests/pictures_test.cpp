@@ -164,6 +164,14 @@ const Good kGood[] = {
      [](const QImage& p) {
          return pngFile(p, {PngKind::Rgb, true});
      }},
+    {"AOneBitPngWrittenByQt",
+     {{131, 100}, {70, 40}, 2},
+     [](const QImage& p) {
+         return qtWritten(p.convertToFormat(QImage::Format_Mono, p.colorTable()), "png");
+     }},
+    {"AnRgbaPngWrittenByQt",
+     {{300, 400}, {120, 170}},
+     [](const QImage& p) { return qtWritten(p.convertToFormat(QImage::Format_ARGB32), "png"); }},
     {"APngLargeEnoughToBeShrunkByBoxes",
      {{1600, 1200}, {600, 500}},
      [](const QImage& p) { return pngFile(p); }},
@@ -268,6 +276,31 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, GoodPicture,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+// A translucent picture keeps its alpha, premultiplied, in both framings.
+TEST(TranslucentPicture, KeepsItsAlphaPremultiplied)
+{
+    const QImage picture = Quadrants{{300, 300}, {150, 150}}.picture();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"png", pngFile(picture, {PngKind::Rgba, false, 128})},
+        {"webp", extendedWebp(picture, false, 128)},
+    };
+    for (const auto& [kind, bytes] : files) {
+        for (const Framed& framed : kFramings) {
+            SCOPED_TRACE(std::string(kind) + " " + framed.name);
+            QBuffer device;
+            device.setData(bytes);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            const Picture read = readPicture(device, {framed.framing, framed.side}, "glass");
+            ASSERT_TRUE(read.ok()) << read.problem.toStdString();
+            EXPECT_EQ(read.image.format(), QImage::Format_ARGB32_Premultiplied);
+            const QRgb got = qUnpremultiply(read.image.pixel(10, 10));
+            EXPECT_NEAR(qAlpha(got), 128, 1);
+            EXPECT_NEAR(qRed(got), qRed(kQuadrants[0]), 14);
+            EXPECT_NEAR(qBlue(got), qBlue(kQuadrants[0]), 14);
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Files refused, each with what the player is told.
