@@ -328,8 +328,9 @@ void BM_ReadPhoneFormat(benchmark::State& state)
 
 // Qt's reader told what the window needs: the top-left square as its clip
 // rectangle, or the centred square as its clip rectangle and the side as
-// its scaled size; and held to the same 64 MiB. Whether it gave the picture
-// is the counter "taken".
+// its scaled size; and held to the same 64 MiB (limit:1), or to none, to
+// show what it would need (limit:0). Whether it gave the picture is the
+// counter "taken".
 void BM_QtClippedRead(benchmark::State& state)
 {
     if (!phoneFilesMade(state.range(0))) {
@@ -338,11 +339,12 @@ void BM_QtClippedRead(benchmark::State& state)
     }
     state.SetLabel(kPhoneFormats[state.range(0)]);
     const bool topLeft = state.range(1) == 0;
+    const bool limited = state.range(2) == 1;
     bool taken = false;
     QString why;
     measureLoads(state, phonePath(state.range(0)), [&](const QString& path) {
         QImageReader reader(path);
-        reader.setAllocationLimit(int(kMostLoadingBytes / (1024 * 1024)));
+        reader.setAllocationLimit(limited ? int(kMostLoadingBytes / (1024 * 1024)) : 0);
         const QSize size = reader.size();
         if (topLeft) {
             reader.setClipRect(QRect(0, 0, 267, 267));
@@ -443,9 +445,18 @@ void phoneArguments(benchmark::internal::Benchmark* benchmark)
             benchmark->Args({format, framing});
 }
 
+void qtArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"format", "framing", "limit"});
+    for (int limit = 1; limit >= 0; --limit)
+        for (int format = 0; format < 3; ++format)
+            for (int framing = 0; framing < 2; ++framing)
+                benchmark->Args({format, framing, limit});
+}
+
 // Ours and Qt's side by side, format by format.
 BENCHMARK(BM_ReadPhoneFormat)->Apply(phoneArguments)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtClippedRead)->Apply(phoneArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtClippedRead)->Apply(qtArguments)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
