@@ -513,7 +513,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{"RunLengthBmp300x300", {300, 300}, Encoding::BmpRunLength, true},
                       Accepted{"CoreHeaderBmp263x263", {263, 263}, Encoding::BmpCoreHeader, true},
                       Accepted{"Gif400Wide263High", {400, 263}, Encoding::Gif, true},
-                      Accepted{"Jpeg263Wide500High", {263, 500}, Encoding::Jpeg, false}),
+                      Accepted{"Jpeg263Wide500High", {263, 500}, Encoding::Jpeg, false},
+                      Accepted{"Png300x300", {300, 300}, Encoding::Png, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureLoading, TheNextMoveAndTheNextGamePaintTheBoardFromTheNewPicture)
@@ -602,7 +603,7 @@ const BadFile kBadFiles[] = {
      [](const QDir& d) {
          return writeFile(d, "letter.jpg", "Dear player,\nthis is no picture.\n");
      },
-     "not a BMP, GIF or JPEG picture"},
+     "not a BMP, GIF, JPEG, PNG or WebP picture"},
     {"Empty", [](const QDir& d) { return writeFile(d, "empty.bmp", {}); }, "empty"},
     {"JpegCutInHalf", [](const QDir& d) { return cutInHalf(d, "half", Encoding::Jpeg); },
      "cut short"},
@@ -634,11 +635,6 @@ const BadFile kBadFiles[] = {
          return writeFile(d, "vast.jpg", claimingSize(Encoding::Jpeg, 30000, 30000));
      },
      "damaged"},
-    {"Png",
-     [](const QDir& d) {
-         return writeFile(d, "photo.png", encoded(blockPicture({300, 300}), Encoding::Png));
-     },
-     "not a BMP, GIF or JPEG picture"},
 };
 
 class BadPictureFile : public PictureLoading, public ::testing::WithParamInterface<BadFile> {};
