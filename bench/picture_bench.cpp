@@ -27,7 +27,7 @@
 #include <webp/encode.h>
 
 #include "bench/process_memory.h"
-#include "jpeg_fixtures.h"
+#include "tests/support/jpeg_fixtures.h"
 #include "pictures/picture_reader.h"
 
 namespace tessarine::bench {

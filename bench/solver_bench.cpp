@@ -10,7 +10,7 @@
 #include "engine/solver/pattern_database.h"
 #include "engine/solver/solver.h"
 
-#include "korf_instances.h"
+#include "tests/support/korf_instances.h"
 
 #include <algorithm>
 #include <array>

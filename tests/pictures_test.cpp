@@ -22,11 +22,11 @@
 #include <utility>
 #include <vector>
 
-#include "jpeg_fixtures.h"
-#include "picture_fixtures.h"
+#include "tests/support/jpeg_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "pictures/picture_reader.h"
 #include "pictures/qt_warnings.h"
-#include "png_webp_fixtures.h"
+#include "tests/support/png_webp_fixtures.h"
 
 using namespace tessarine;
 using namespace tessarine::testing;

@@ -1,7 +1,7 @@
 #include "engine/solver/board.h"
 #include "engine/solver/solver.h"
 
-#include "korf_instances.h"
+#include "tests/support/korf_instances.h"
 
 // The solver's own pieces: its tables, shared by every solver here, and the
 // path of the larger boards that a single board rarely takes.

@@ -26,7 +26,7 @@
 #include <QComboBox>
 
 #include "engine/cell_order.h"
-#include "tests/picture_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/modal_closer.h"
 #include "tests/support/window_fixture.h"
 #include "ui/picture_source.h"
