@@ -22,7 +22,9 @@
 #include <vector>
 
 #include <jpeglib.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <png.h>
 #include <webp/encode.h>
 
@@ -244,7 +246,9 @@ template <typename Load> void measureLoads(benchmark::State& state, const QStrin
     long long mostRise = 0;
     for (auto _ : state) {
         state.PauseTiming();
+#ifdef __GLIBC__
         malloc_trim(0); // what earlier loads freed goes back, to be counted again
+#endif
         std::optional<ProcessMemory> before;
         if (resetPeakMemory())
             before = readProcessMemory();

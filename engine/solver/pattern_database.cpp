@@ -12,6 +12,10 @@
 #include <thread>
 #include <utility>
 
+#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+#include <xmmintrin.h>
+#endif
+
 namespace tessarine::solving {
 
 namespace {
@@ -19,6 +23,19 @@ namespace {
 constexpr std::uint8_t kUnreached = 0xFF;
 constexpr unsigned kAllCells = 0xFFFF;
 constexpr int kMaxPatternTiles = 6;
+
+// Asks for the cache line of a mark or an entry about to be read, so that the
+// wait for memory overlaps the rest of the layer's work.
+void prefetch(const void* address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+#else
+    static_cast<void>(address);
+#endif
+}
 
 // 2-bit marks, one per placement and region of the blank, kept only for the
 // region's lowest cell. Which of the two open marks is the layer being
@@ -423,8 +440,8 @@ private:
             const std::uint64_t moved =
                 std::uint64_t{movedRank} * kFree +
                 regions_.of(placement.freeCells ^ (1u << from) ^ (1u << to), from);
-            __builtin_prefetch(&marks_[moved / 32]);
-            __builtin_prefetch(&table_[movedRank]);
+            prefetch(&marks_[moved / 32]);
+            prefetch(&table_[movedRank]);
             pending.push_back(moved);
         }
     }
