@@ -1,13 +1,16 @@
 #include "pictures/picture_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "pictures/picture_formats.h"
 
@@ -59,45 +62,49 @@ QString kindOf(Format format)
     return QString();
 }
 
+// The player reads these: they go through Qt's translation.
+QString said(const char* text)
+{
+    return QCoreApplication::translate("PictureReader", text);
+}
+
 Picture refused(const QString& name, const QString& why, PictureSize natural = {})
 {
-    return {QImage(), natural,
-            QStringLiteral("The file \"%1\" cannot be loaded:\r\n%2").arg(name, why)};
+    return {QImage(), natural, said("The file \"%1\" cannot be loaded:\r\n%2").arg(name, why)};
 }
 
 QString sizeInWords(PictureSize size)
 {
-    return QStringLiteral("%1 × %2 pixels").arg(size.width).arg(size.height);
+    return said("%1 × %2 pixels").arg(size.width).arg(size.height);
 }
 
 QString why(Fault fault, PictureSize natural, Format format)
 {
     switch (fault) {
     case Fault::CutShort:
-        return QStringLiteral("it is cut short.");
+        return said("it is cut short.");
     case Fault::Unsupported:
-        return QStringLiteral("it is a kind of %1 picture this game cannot read.")
-            .arg(kindOf(format));
+        return said("it is a kind of %1 picture this game cannot read.").arg(kindOf(format));
     case Fault::TooLarge:
-        return QStringLiteral("at %1 it is too large to load safely.").arg(sizeInWords(natural));
+        return said("at %1 it is too large to load safely.").arg(sizeInWords(natural));
     case Fault::TooSlow:
-        return QStringLiteral("at %1 it is too large to load quickly.").arg(sizeInWords(natural));
+        return said("at %1 it is too large to load quickly.").arg(sizeInWords(natural));
     case Fault::ProgressiveLarge:
-        return QStringLiteral("at %1 this progressive JPEG is too large to load safely; saved as "
-                              "a standard (baseline) JPEG it would load.")
+        return said("at %1 this progressive JPEG is too large to load safely; saved as "
+                    "a standard (baseline) JPEG it would load.")
             .arg(sizeInWords(natural));
     case Fault::TooManyScans:
-        return QStringLiteral("it is a progressive JPEG in too many passes to load quickly; saved "
-                              "as a standard (baseline) JPEG it would load.");
+        return said("it is a progressive JPEG in too many passes to load quickly; saved "
+                    "as a standard (baseline) JPEG it would load.");
     case Fault::Unreadable:
-        return QStringLiteral("it cannot be read to its end.");
+        return said("it cannot be read to its end.");
     case Fault::Abandoned:
-        return QStringLiteral("its reading was abandoned.");
+        return said("its reading was abandoned.");
     case Fault::Damaged:
     case Fault::None:
         break;
     }
-    return QStringLiteral("it is a damaged picture.");
+    return said("it is a damaged picture.");
 }
 
 } // namespace
@@ -107,40 +114,58 @@ Picture readPicture(const QString& path, const PictureRequest& request)
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
     if (path.isEmpty())
-        return refused(name, QStringLiteral("it does not exist."));
+        return refused(name, said("it does not exist."));
+#ifdef Q_OS_UNIX
     // The kind of file is known before it is opened: opening a pipe would
     // wait for a writer, and a device would read forever.
     const QByteArray local = QFile::encodeName(path);
     struct stat status {};
     if (::stat(local.constData(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return refused(name, QStringLiteral("it does not exist."));
-        return refused(name, QStringLiteral("it cannot be read (%1).")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
+            return refused(name, said("it does not exist."));
+        return refused(
+            name,
+            said("it cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (S_ISDIR(status.st_mode))
-        return refused(name, QStringLiteral("it is a folder, not a picture."));
+        return refused(name, said("it is a folder, not a picture."));
     if (!S_ISREG(status.st_mode))
-        return refused(name, QStringLiteral("it is not a picture file."));
+        return refused(name, said("it is not a picture file."));
     if (status.st_size == 0)
-        return refused(name, QStringLiteral("it is empty."));
+        return refused(name, said("it is empty."));
     if (status.st_size > kMostFileBytes)
-        return refused(name, QStringLiteral("it is too large to be a picture for this game."));
+        return refused(name, said("it is too large to be a picture for this game."));
 
     // Opened without waiting, and checked again, in case another file took
     // its name in between.
     const int descriptor = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return refused(name, QStringLiteral("it cannot be read (%1).")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return refused(
+            name,
+            said("it cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return refused(name, QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
+        return refused(name, said("it cannot be read (%1).").arg(file.errorString()));
     }
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
-        return refused(name, QStringLiteral("it is not a picture file."));
+        return refused(name, said("it is not a picture file."));
+#else
+    if (!info.exists())
+        return refused(name, said("it does not exist."));
+    if (info.isDir())
+        return refused(name, said("it is a folder, not a picture."));
+    if (!info.isFile())
+        return refused(name, said("it is not a picture file."));
+    if (info.size() == 0)
+        return refused(name, said("it is empty."));
+    if (info.size() > kMostFileBytes)
+        return refused(name, said("it is too large to be a picture for this game."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(name, said("it cannot be read (%1).").arg(file.errorString()));
+#endif
     return readPicture(file, request, name);
 }
 
@@ -150,13 +175,13 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
     Q_ASSERT(request.side >= 1 && request.side <= kMostRequestSide);
     const QString& name = nameForMessages;
     if (!device.isReadable() || device.isSequential())
-        return refused(name, QStringLiteral("it cannot be read."));
+        return refused(name, said("it cannot be read."));
     if (device.size() == 0)
-        return refused(name, QStringLiteral("it is empty."));
+        return refused(name, said("it is empty."));
     if (device.size() > kMostFileBytes)
-        return refused(name, QStringLiteral("it is too large to be a picture for this game."));
+        return refused(name, said("it is too large to be a picture for this game."));
     if (!device.seek(0))
-        return refused(name, QStringLiteral("it cannot be read to its end."));
+        return refused(name, said("it cannot be read to its end."));
     if (pictures::abandoned(request))
         return refused(name, why(Fault::Abandoned, {}, Format::Other));
 
@@ -179,7 +204,7 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
         decoded = pictures::readWebp(device, request);
         break;
     case Format::Other:
-        return refused(name, QStringLiteral("it is not a BMP, GIF, JPEG, PNG or WebP picture."));
+        return refused(name, said("it is not a BMP, GIF, JPEG, PNG or WebP picture."));
     }
     // A stop asked for while Qt decoded is only seen now.
     if (decoded.fault == Fault::None && pictures::abandoned(request))
@@ -192,12 +217,12 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
 std::vector<PictureKind> pictureKinds()
 {
     return {
-        {QStringLiteral("Bitmap Files (*.bmp)"), {QStringLiteral("*.bmp")}},
-        {QStringLiteral("Gif Files (*.gif)"), {QStringLiteral("*.gif")}},
-        {QStringLiteral("Jpeg Files (*.jpg)"),
+        {said("Bitmap Files (*.bmp)"), {QStringLiteral("*.bmp")}},
+        {said("Gif Files (*.gif)"), {QStringLiteral("*.gif")}},
+        {said("Jpeg Files (*.jpg)"),
          {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")}},
-        {QStringLiteral("Png Files (*.png)"), {QStringLiteral("*.png")}},
-        {QStringLiteral("WebP Files (*.webp)"), {QStringLiteral("*.webp")}},
+        {said("Png Files (*.png)"), {QStringLiteral("*.png")}},
+        {said("WebP Files (*.webp)"), {QStringLiteral("*.webp")}},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include <QCoreApplication>
+
 #include "tessarine_version.h"
 
 namespace tessarine {
@@ -20,12 +22,13 @@ CommandLine readCommandLine(const QStringList& arguments)
         } else if (!optionsEnd && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return {CommandLine::Action::Mistake,
                     {},
-                    QStringLiteral("unknown option %1").arg(argument)};
+                    QCoreApplication::translate("CommandLine", "unknown option %1").arg(argument)};
         } else if (!line.picture.isEmpty()) {
             return {
                 CommandLine::Action::Mistake,
                 {},
-                QStringLiteral("one picture at a time, not %1 and %2").arg(line.picture, argument)};
+                QCoreApplication::translate("CommandLine", "one picture at a time, not %1 and %2")
+                    .arg(line.picture, argument)};
         } else {
             line.picture = argument;
         }
@@ -35,7 +38,8 @@ CommandLine readCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: tessarine [options] [picture]\n"
         "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
         "\n"

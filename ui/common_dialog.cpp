@@ -1,6 +1,7 @@
 #include "ui/common_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 
@@ -19,7 +20,8 @@ std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(selectedFilter);
 
-    auto* fit = new QCheckBox(QStringLiteral("Fit the whole picture"), &dialog);
+    auto* fit =
+        new QCheckBox(QCoreApplication::translate("FileChooser", "Fit the whole picture"), &dialog);
     fit->setObjectName(QStringLiteral("fitWholePicture"));
     fit->setChecked(fitWhole);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))

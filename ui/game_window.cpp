@@ -131,7 +131,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
       services_(withDefaults(std::move(services), this))
 {
     setObjectName(QLatin1String(kWindowObjectName));
-    setWindowTitle(kApplicationTitle);
+    setWindowTitle(applicationTitle());
     setWindowIcon(embeddedIcon(QStringLiteral("tessarine")));
     // A face whose line is 13 pixels high, which the sizes of the controls fit.
     QFont face(QStringLiteral("DejaVu Sans"));

@@ -1,15 +1,21 @@
 #include "ui/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tessarine {
+
+QString applicationTitle()
+{
+    return QCoreApplication::translate("Application", "Vantrell - Tessarine");
+}
 
 void QtMessageBox::show(const QString& text, const QString& title, Icon icon)
 {
     const QMessageBox::Icon shown = icon == Icon::Information ? QMessageBox::Information
                                     : icon == Icon::Warning   ? QMessageBox::Warning
                                                               : QMessageBox::NoIcon;
-    QMessageBox box(shown, title.isEmpty() ? kApplicationTitle : title, text, QMessageBox::Ok,
+    QMessageBox box(shown, title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok,
                     parent_);
     box.exec();
 }

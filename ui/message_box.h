@@ -7,7 +7,7 @@ class QWidget;
 namespace tessarine {
 
 // The application's title, which a message box given no title bears.
-inline const QString kApplicationTitle = QStringLiteral("Vantrell - Tessarine");
+QString applicationTitle();
 
 // A modal message with one OK button. An interface, so tests can answer it
 // without a window ever blocking them.
