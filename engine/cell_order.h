@@ -25,6 +25,13 @@ constexpr bool onBoard(Cell cell, int n)
     return cell.x >= 1 && cell.x <= n && cell.y >= 1 && cell.y <= n;
 }
 
+// Players count cells as they read: across the top row, then the next; so
+// does tessarine-solve. 0-based.
+constexpr int readingIndex(Cell cell, int n)
+{
+    return (cell.y - 1) * n + (cell.x - 1);
+}
+
 // Tile t shows the part of the picture that its home cell, cell t, covers
 // when the picture is cut as the board is.
 constexpr Cell partOfTile(int tile, int n)

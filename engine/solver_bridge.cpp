@@ -11,11 +11,6 @@ namespace tessarine {
 namespace {
 
 // Reading order and cell order name the same square differently.
-int readingIndex(Cell cell, int n)
-{
-    return (cell.y - 1) * n + (cell.x - 1);
-}
-
 Cell cellAtReadingIndex(int index, int n)
 {
     return {index % n + 1, index / n + 1};

@@ -69,6 +69,11 @@ void drawTileNumber(QPainter& painter, const QRect& cell, int tile)
 
 } // namespace
 
+int shownTileNumber(int tile, int n)
+{
+    return readingIndex(partOfTile(tile, n), n) + 1;
+}
+
 void paintBoard(QPainter& painter, const GameState& state, const BoardPictures& pictures,
                 QSize boxTwips, BoardLook look)
 {
@@ -86,7 +91,7 @@ void paintBoard(QPainter& painter, const GameState& state, const BoardPictures& 
         }
         drawTile(painter, target, cellRect(partOfTile(tile, n), n, boxTwips), pictures.source);
         if (look.tileNumbers && tile != blank)
-            drawTileNumber(painter, target, tile);
+            drawTileNumber(painter, target, shownTileNumber(tile, n));
     }
 }
 

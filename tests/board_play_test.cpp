@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "render/board_geometry.h"
@@ -225,7 +226,7 @@ TEST_F(BoardPlay, TileNumbersComeAndGoFromTheBoardsMenu)
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
     auto* numbers = window_->findChild<QAction*>("showTileNumbers");
     ASSERT_NE(numbers, nullptr);
-    EXPECT_EQ(numbers->text(), "Show Tile Numbers");
+    EXPECT_EQ(numbers->text(), "Show Tile &Numbers");
     EXPECT_FALSE(numbers->isChecked());
     numbers->trigger();
     menu->close();
@@ -255,6 +256,34 @@ TEST_F(BoardPlay, TileNumbersComeAndGoFromTheBoardsMenu)
               plain.pixel(cellRect({4, 3}, 4, kBoxTwips).topLeft() + QPoint(4, 6)));
     numbers->trigger();
     EXPECT_TRUE(numbers->isChecked() == false);
+}
+
+TEST_F(BoardPlay, TheBoardsMenuOpensFromTheKeyboardAndEveryItemHasAnAccessKey)
+{
+    start(oneMoveFromSolved(4));
+    auto* menu = window_->findChild<QMenu*>("boardMenu");
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}, {"Menu", Qt::Key_Menu, {}}};
+    for (const auto& row : keys) {
+        SCOPED_TRACE(row.name);
+        control<QWidget>("Command2")->setFocus(); // anywhere in the window
+        press(row.key, row.modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+        const QRect onScreen(board()->mapToGlobal(QPoint()), board()->size());
+        EXPECT_TRUE(onScreen.contains(menu->pos())) << "it opens at the board";
+        menu->close();
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_TRUE(action->text().contains(QRegularExpression("&[A-Za-z]")));
+    }
+    EXPECT_EQ(state().tries, 0) << "opening the menu moves nothing";
 }
 
 // ---- Pictures from outside the dialog ----

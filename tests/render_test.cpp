@@ -206,3 +206,19 @@ TEST(PaintingPass, SolvedBoardNeverShowsTheBottomRightPart)
     EXPECT_EQ(shown.pixel(0, 0), source.pixel(0, 0));
     EXPECT_EQ(shown.pixel(200, 100), source.pixel(200, 100));
 }
+
+TEST(TileNumbers, CountTheTilesAsPlayersReadAcrossTheRowsNotDownTheColumns)
+{
+    struct Row {
+        int n;
+        int tile; // the game's number, down the columns
+        int shown;
+    };
+    // At 3 x 3 the game's tile 4 heads the second column: the top row's
+    // second tile, shown as 2; its tile 2 starts the second row, shown as 4.
+    const Row rows[] = {{3, 1, 1}, {3, 4, 2},   {3, 2, 4},  {3, 8, 6},
+                        {4, 5, 2}, {4, 15, 12}, {7, 43, 7}, {7, 48, 42}};
+    for (const Row& row : rows)
+        EXPECT_EQ(shownTileNumber(row.tile, row.n), row.shown)
+            << row.tile << " of " << row.n << " x " << row.n;
+}

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <new>
+#include <random>
 
 #include "engine/solver/pattern_database.h"
 #include "render/board_geometry.h"
@@ -80,10 +81,10 @@ TEST_F(SolverPlay, HintAndSolveAreOfferedOnlyWhileTheGameRuns)
     // At 4 x 4 the solver first builds its tables, and the open menu says so
     // until they are built.
     EXPECT_FALSE(action("hint")->isEnabled());
-    EXPECT_EQ(action("hint")->text(), "Hint (getting ready\u2026)");
+    EXPECT_EQ(action("hint")->text(), "&Hint (getting ready\u2026)");
     EXPECT_TRUE(waitUntil([&] { return action("hint")->isEnabled(); }));
-    EXPECT_EQ(action("hint")->text(), "Hint");
-    EXPECT_EQ(action("solve")->text(), "Solve");
+    EXPECT_EQ(action("hint")->text(), "&Hint");
+    EXPECT_EQ(action("solve")->text(), "&Solve");
     menu->close();
 }
 
@@ -120,6 +121,52 @@ TEST_F(SolverPlay, SolvePlaysAShortestWayHomeCountingEveryMove)
     EXPECT_LE(state().tries, int(kWalk.size()));
     EXPECT_EQ(caption("Tries"), QString::number(state().tries));
     EXPECT_EQ(phase(), Phase::Won) << "the win ends the game as any win does";
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(
+        messages_->shown[0].text,
+        QStringLiteral("The computer solved the puzzle for you, in %1 tries.").arg(state().tries))
+        << "the computer's win is not the player's";
+}
+
+TEST_F(SolverPlay, AGameThePlayerFinishesAfterSolveStoppedIsStillTheComputers)
+{
+    pickSize(3);
+    start(tilesOf(afterMoves(3, {Direction::Down, Direction::Right})));
+    choose("solve");
+    ASSERT_TRUE(waitUntil([&] { return state().tries >= 1; }, 10));
+    click("Command3"); // stops Solve after its first move
+    click("Command3");
+    ASSERT_TRUE(messages_->shown.empty());
+    press(Qt::Key_Up); // the last move, the player's
+    ASSERT_TRUE(isSolved(state()));
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(messages_->shown[0].text.startsWith("The computer solved the puzzle"));
+}
+
+// However long the way home, Solve plays it out within ten seconds, and a
+// step never comes sooner than the glide before it ends.
+TEST_F(SolverPlay, SolveEndsWithinTenSecondsAtSevenBySevenAndNeverOutrunsAGlide)
+{
+    std::mt19937 walker(99);
+    GameState scrambled = afterMoves(7, {});
+    for (int step = 0; step < 3000; ++step) {
+        const auto direction = Direction(walker() % 4);
+        if (readMove(scrambled, direction).isMove())
+            scrambled = afterMoves(scrambled, {direction});
+    }
+    start(tilesOf(scrambled));
+    std::vector<qint64> stepTimes;
+    QObject::connect(&session(), &GameSession::moved, [&](const auto&, Mover mover) {
+        if (mover == Mover::Computer)
+            stepTimes.push_back(time_->milliseconds());
+    });
+    choose("solve");
+    ASSERT_TRUE(waitUntil([&] { return !messages_->shown.empty(); }, 250));
+    ASSERT_GE(state().tries, 150) << "a long way home";
+    ASSERT_GE(stepTimes.size(), 2u);
+    EXPECT_LE(stepTimes.back() - stepTimes.front(), 10'000);
+    for (std::size_t i = 1; i < stepTimes.size(); ++i)
+        ASSERT_GE(stepTimes[i] - stepTimes[i - 1], 100) << "step " << i;
 }
 
 enum class Interruption { Key, Click, Pause, NewGame };

@@ -2,6 +2,7 @@
 // selector, Pause and Resume, the About panel, Exit, and pictures of the
 // player's own, good and bad.
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 
 #include <QDir>
@@ -26,8 +27,8 @@
 #include <QComboBox>
 
 #include "engine/cell_order.h"
-#include "tests/support/picture_fixtures.h"
 #include "tests/support/modal_closer.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/window_fixture.h"
 #include "ui/picture_source.h"
 
@@ -93,9 +94,12 @@ protected:
         click("CmdRight");
         ASSERT_EQ(state().tries, 1);
         wait(100); // the tile at rest
+        boardInPlay_ = boardImage();
         if (prior == Prior::Paused)
             click("Command3");
     }
+    // The board as it was last seen in play, before a pause hid it.
+    QImage boardInPlay_;
 };
 
 // ---------------------------------------------------------------------------
@@ -247,6 +251,37 @@ TEST_F(ControlsTest, PauseStopsClockPadAndKeysAndResumeGoesOnFromTheSameCount)
     EXPECT_EQ(state().tries, 1);
 }
 
+// Paused, by Pause or by the About panel, the board is a plain grey face
+// with the word "Paused" and no tile, outline or number; resumed, it is
+// exactly as it was.
+TEST_F(ControlsTest, APausedBoardShowsNoTilesUntilItResumes)
+{
+    start(oneMoveFromSolved(4));
+    window_->findChild<QAction*>("showTileNumbers")->trigger();
+    const QImage playing = boardImage();
+    const QRgb grey = qRgb(128, 128, 128);
+    for (const char* pauseWith : {"Command3", "Command5"}) {
+        SCOPED_TRACE(pauseWith);
+        click(pauseWith);
+        ASSERT_EQ(phase(), Phase::Paused);
+        const QImage face = boardImage();
+        int greyPixels = 0;
+        int writing = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                if (face.pixel(x, y) == grey)
+                    ++greyPixels;
+                else if (QRect(40, 100, 187, 67).contains(x, y))
+                    ++writing; // the word, in the middle
+            }
+        EXPECT_GT(writing, 200) << "the word Paused";
+        EXPECT_EQ(greyPixels + writing, face.width() * face.height()) << "nothing of a tile shows";
+        click(pauseWith == std::string("Command3") ? "Command3" : "Command6");
+        ASSERT_EQ(phase(), Phase::Running);
+        EXPECT_EQ(boardImage(), playing);
+    }
+}
+
 TEST_F(ControlsTest, ANewGameStartedWhilePausedRunsAndOffersToPause)
 {
     start(oneMoveFromSolved(4));
@@ -281,7 +316,7 @@ class AboutPanel : public ControlsTest, public ::testing::WithParamInterface<Abo
 TEST_P(AboutPanel, KeepsTheRunStateItFindsOrThePlayerSets)
 {
     ASSERT_NO_FATAL_FAILURE(bringTo(GetParam().prior));
-    QImage boardBefore = boardImage();
+    QImage boardBefore = GetParam().prior == Prior::Paused ? boardInPlay_ : boardImage();
     bool panelOpen = false;
     int number = 0;
     for (const Step& step : GetParam().steps) {
@@ -306,7 +341,12 @@ TEST_P(AboutPanel, KeepsTheRunStateItFindsOrThePlayerSets)
         EXPECT_EQ(runState(), step.after);
         EXPECT_EQ(control<QWidget>("Frame4")->isVisible(), panelOpen);
         EXPECT_EQ(focusName(), "s");
-        EXPECT_TRUE(boardImage() == boardBefore) << "the board stays as it was";
+        // Paused, the board hides its tiles; running or stopped, it is as it was.
+        if (step.after.phase == Phase::Paused) {
+            EXPECT_TRUE(board()->isShowingPausedFace());
+        } else {
+            EXPECT_TRUE(boardImage() == boardBefore) << "the board stays as it was";
+        }
         EXPECT_EQ(endRequests_, 0) << "the panel's Exit closes the panel only";
     }
 }

@@ -2,16 +2,35 @@
 
 namespace tessarine {
 
-BoardMenu::BoardMenu(QWidget* parent)
-    : QMenu(parent), hint_(addAction(tr("Hint"))), solve_(addAction(tr("Solve")))
+namespace {
+
+QAction* named(QAction* action, const char* name)
+{
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("boardMenu"));
-    hint_->setObjectName(QStringLiteral("hint"));
-    solve_->setObjectName(QStringLiteral("solve"));
+    undo_ = named(addAction(tr("&Undo")), "undo");
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = named(addAction(tr("&Redo")), "redo");
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addSeparator();
-    tileNumbers_ = addAction(tr("Show Tile Numbers"));
-    tileNumbers_->setObjectName(QStringLiteral("showTileNumbers"));
+    hint_ = named(addAction(tr("&Hint")), "hint");
+    solve_ = named(addAction(tr("&Solve")), "solve");
+    addSeparator();
+    restart_ = named(addAction(tr("Res&tart")), "restart");
+    addSeparator();
+    tileNumbers_ = named(addAction(tr("Show Tile &Numbers")), "showTileNumbers");
     tileNumbers_->setCheckable(true);
+    // Shown in the menu, and heard by the window while the menu is closed.
+    for (QAction* action : {undo_, redo_})
+        action->setShortcutContext(Qt::WindowShortcut);
 }
 
 void BoardMenu::offerHelp(SolverController::Offer offer)
@@ -20,8 +39,8 @@ void BoardMenu::offerHelp(SolverController::Offer offer)
     const QString waiting = offer == Offer::GettingReady ? tr(" (getting ready\u2026)")
                             : offer == Offer::Working    ? tr(" (working\u2026)")
                                                          : QString();
-    hint_->setText(tr("Hint") + waiting);
-    solve_->setText(tr("Solve") + waiting);
+    hint_->setText(tr("&Hint") + waiting);
+    solve_->setText(tr("&Solve") + waiting);
     hint_->setEnabled(offer == Offer::Ready);
     solve_->setEnabled(offer == Offer::Ready);
 }

@@ -6,15 +6,20 @@
 
 namespace tessarine {
 
-// The board's own menu: Hint and Solve, and the look of the tiles.
+// The board's own menu: taking moves back, Hint and Solve, starting the deal
+// again, and the look of the tiles. Every item has an access key; Undo and
+// Redo show their shortcuts, which work with the menu closed too.
 class BoardMenu : public QMenu {
     Q_OBJECT
 
 public:
     explicit BoardMenu(QWidget* parent = nullptr);
 
+    QAction* undo() const { return undo_; }
+    QAction* redo() const { return redo_; }
     QAction* hint() const { return hint_; }
     QAction* solve() const { return solve_; }
+    QAction* restart() const { return restart_; }
     QAction* tileNumbers() const { return tileNumbers_; }
 
     // Offers Hint and Solve as far as the solver can help now, and says why
@@ -22,8 +27,11 @@ public:
     void offerHelp(SolverController::Offer offer);
 
 private:
+    QAction* undo_;
+    QAction* redo_;
     QAction* hint_;
     QAction* solve_;
+    QAction* restart_;
     QAction* tileNumbers_;
 };
 

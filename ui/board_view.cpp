@@ -72,8 +72,22 @@ void BoardView::showMoves(const std::vector<Move>& moves)
     settle();
     endHint();
     repaintBoard();
-    for (const Move& move : moves)
-        slides_.push_back({cellRectOf(move.from), cellRectOf(move.to)});
+    // A tile that moves twice in one input glides once, from where it was to
+    // where it comes to rest.
+    std::vector<std::pair<Cell, Cell>> travels; // from, now
+    for (const Move& move : moves) {
+        const auto tile = std::find_if(travels.begin(), travels.end(), [&](const auto& travel) {
+            return travel.second == move.from;
+        });
+        if (tile == travels.end())
+            travels.push_back({move.from, move.to});
+        else
+            tile->second = move.to;
+    }
+    for (const auto& [from, to] : travels) {
+        if (from != to)
+            slides_.push_back({cellRectOf(from), cellRectOf(to)});
+    }
     glideStartedAt_ = time_.milliseconds();
     glideFrames_->start();
     glideEnd_->start();
@@ -111,6 +125,15 @@ void BoardView::endHint()
     update();
 }
 
+void BoardView::showPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    update();
+    describeBoard();
+}
+
 void BoardView::matchScreen()
 {
     remakeSurface();
@@ -135,7 +158,8 @@ void BoardView::repaintBoard()
 // Tells a screen reader where the blank is and how far the picture has come.
 void BoardView::describeBoard()
 {
-    const QString description = boardDescription(session_.state(), look_.finished);
+    const QString description =
+        paused_ ? tr("Paused") : boardDescription(session_.state(), look_.finished);
     if (description == accessibleDescription())
         return;
     setAccessibleDescription(description);
@@ -151,6 +175,16 @@ qreal BoardView::glideProgress() const
 
 void BoardView::paintContent(QPainter& painter)
 {
+    if (paused_) {
+        painter.drawTiledPixmap(rect(), filler_);
+        QFont font = painter.font();
+        font.setPixelSize(height() / 8);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(250, 250, 240));
+        painter.drawText(rect(), Qt::AlignCenter, tr("Paused"));
+        return;
+    }
     painter.drawPixmap(0, 0, surface_);
     if (!slides_.empty()) {
         static const QEasingCurve easing(QEasingCurve::OutCubic);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -47,10 +48,15 @@ public:
     void showHint(Cell tile);
     void endHint();
 
+    // While the game is paused the board shows a plain face instead of its
+    // tiles, so that no one plans off the clock; it comes back as it was.
+    void showPaused(bool paused);
+
     // Paints the board again for the screen the window is on now.
     void matchScreen();
 
     bool isGliding() const { return !slides_.empty(); }
+    bool isShowingPausedFace() const { return paused_; }
 
 signals:
     // The player clicked, or dragged toward the blank, the tile in this cell,
@@ -90,6 +96,7 @@ private:
     Ticker* hintShown_;
 
     std::optional<QPointF> pressedAt_; // on a tile that would slide
+    bool paused_ = false;
 };
 
 } // namespace tessarine

@@ -21,6 +21,23 @@ void GameSession::setSize(int size)
 void GameSession::newGame()
 {
     deal(state_, random_);
+    dealt_ = state_;
+    begin();
+}
+
+void GameSession::restart()
+{
+    if (!dealt_.dealt())
+        return;
+    state_ = dealt_;
+    begin();
+}
+
+void GameSession::begin()
+{
+    done_.clear();
+    undone_.clear();
+    computerPlayed_ = false;
     emit dealt();
     emit triesChanged(state_.tries);
     emit clockChanged(state_.elapsed);
@@ -36,8 +53,26 @@ MoveReading::Kind GameSession::move(Direction direction, Mover mover)
         return MoveReading::Kind::NotAMove;
     const MoveReading reading = readMove(state_, direction);
     if (reading.isMove())
-        makeMoves(direction, 1, mover);
+        makeMoves({direction}, mover);
     return reading.kind;
+}
+
+void GameSession::moveAll(const std::vector<Direction>& directions, Mover mover)
+{
+    if (isRunning() && !directions.empty())
+        makeMoves(directions, mover);
+}
+
+void GameSession::undo()
+{
+    if (canUndo())
+        makeMoves({reverseOf(done_.back().direction)}, Mover::Player, Step::Undo);
+}
+
+void GameSession::redo()
+{
+    if (canRedo())
+        makeMoves({undone_.back().direction}, Mover::Player, Step::Redo);
 }
 
 int GameSession::moveLine(Cell cell)
@@ -47,23 +82,42 @@ int GameSession::moveLine(Cell cell)
     const std::optional<LineMove> line = readLine(state_, cell);
     if (!line)
         return 0;
-    makeMoves(line->direction, line->count, Mover::Player);
+    makeMoves(std::vector<Direction>(std::size_t(line->count), line->direction), Mover::Player);
     return line->count;
 }
 
-// Each move is made and checked on its own; a win ends the line there. The
-// moves are told together, then the count, then the win.
-void GameSession::makeMoves(Direction direction, int count, Mover mover)
+// Each move is read, made and checked on its own; a win ends the input
+// there. The moves are told together, then the count, then the win.
+void GameSession::makeMoves(const std::vector<Direction>& directions, Mover mover, Step step)
 {
     std::vector<Move> made;
     bool solved = false;
-    while (int(made.size()) < count && !solved) {
-        const MoveReading reading = readMove(state_, direction);
-        Q_ASSERT(reading.isMove());
+    for (auto direction = directions.begin(); direction != directions.end() && !solved;
+         ++direction) {
+        const MoveReading reading = readMove(state_, *direction);
+        if (!reading.isMove())
+            break;
         applyMove(state_, reading.move);
         made.push_back(reading.move);
+        switch (step) {
+        case Step::New:
+            done_.push_back(reading.move);
+            undone_.clear();
+            break;
+        case Step::Undo:
+            undone_.push_back(done_.back());
+            done_.pop_back();
+            break;
+        case Step::Redo:
+            done_.push_back(undone_.back());
+            undone_.pop_back();
+            break;
+        }
         solved = isSolved(state_);
     }
+    if (made.empty())
+        return;
+    computerPlayed_ = computerPlayed_ || mover == Mover::Computer;
     emit moved(made, mover);
     emit triesChanged(state_.tries);
     if (solved) {

@@ -151,6 +151,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     connectParts();
     previewKeysAndClicks();
     showPhase(session_->phase());
+    offerMoves();
 }
 
 // The solver's thread ends before the services it was handed go.
@@ -287,6 +288,15 @@ void GameWindow::createBoardMenu()
             [this] { boardMenu_->offerHelp(solver_->offer()); });
     connect(boardMenu_->hint(), &QAction::triggered, solver_, &SolverController::hint);
     connect(boardMenu_->solve(), &QAction::triggered, solver_, &SolverController::solve);
+    connect(boardMenu_->undo(), &QAction::triggered, session_, &GameSession::undo);
+    connect(boardMenu_->redo(), &QAction::triggered, session_, &GameSession::redo);
+    connect(boardMenu_->restart(), &QAction::triggered, this, [this] {
+        aboutPausedGame_ = false;
+        session_->restart();
+        board_->setFocus();
+    });
+    // Their shortcuts work while the menu is closed.
+    addActions({boardMenu_->undo(), boardMenu_->redo()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
 }
 
@@ -329,6 +339,10 @@ void GameWindow::connectParts()
         board_->setFocus();
     });
     connect(session_, &GameSession::won, this, &GameWindow::announceWin);
+    // What can be taken back changes with every move, game and phase.
+    connect(session_, &GameSession::dealt, this, &GameWindow::offerMoves);
+    connect(session_, &GameSession::triesChanged, this, &GameWindow::offerMoves);
+    connect(session_, &GameSession::phaseChanged, this, &GameWindow::offerMoves);
 
     connect(board_, &BoardView::lineClicked, session_, &GameSession::moveLine);
     connect(solver_, &SolverController::hintFound, board_, &BoardView::showHint);
@@ -383,6 +397,12 @@ bool GameWindow::previewKey(const QKeyEvent& event)
     stopHelping();
     const auto* arrow = std::find_if(std::begin(kArrowKeys), std::end(kArrowKeys),
                                      [&](const ArrowKey& a) { return a.key == event.key(); });
+    const bool menuKey = event.key() == Qt::Key_Menu ||
+                         (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        boardMenu_->popup(board_->mapToGlobal(board_->rect().center()));
+        return true;
+    }
     if (arrow == std::end(kArrowKeys) || !session_->isRunning())
         return false;
     session_->move(arrow->direction);
@@ -453,11 +473,25 @@ void GameWindow::showPhase(Phase phase)
         board_->settle();
         board_->endHint();
     }
+    board_->showPaused(phase == Phase::Paused);
+}
+
+void GameWindow::offerMoves()
+{
+    boardMenu_->undo()->setEnabled(session_->canUndo());
+    boardMenu_->redo()->setEnabled(session_->canRedo());
+    boardMenu_->restart()->setEnabled(session_->state().dealt());
 }
 
 void GameWindow::announceWin()
 {
-    services_.messageBox->show(tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)"));
+    if (session_->computerPlayed()) {
+        const int tries = session_->state().tries;
+        services_.messageBox->show(tr("The computer solved the puzzle for you, in %1.")
+                                       .arg(tries == 1 ? tr("1 try") : tr("%1 tries").arg(tries)));
+    } else {
+        services_.messageBox->show(tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)"));
+    }
     board_->showWhole();
     board_->setFocus();
 }

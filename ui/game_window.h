@@ -81,6 +81,7 @@ private:
     void openAbout();
     void closeAbout();
     void showPhase(Phase phase);
+    void offerMoves();
     void announceWin();
     bool previewKey(const QKeyEvent& event);
     void stopHelping();

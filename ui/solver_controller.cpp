@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 #include "engine/solver_bridge.h"
 #include "ui/game_session.h"
 #include "ui/time_source.h"
@@ -10,8 +12,13 @@ namespace tessarine {
 
 namespace {
 
-// A pace the eye can follow: each tile's glide, then a breath.
+// A pace the eye can follow: each tile's glide, then a breath; faster for a
+// long way home, so that Solve never takes more than ten seconds, but never
+// faster than a glide: then a step moves several tiles at once.
 constexpr int kSolveStepMilliseconds = 260;
+constexpr int kQuickestStepMilliseconds = 100;
+constexpr int kLongestSolveMilliseconds = 10'000;
+constexpr int kMostSteps = kLongestSolveMilliseconds / kQuickestStepMilliseconds;
 constexpr int kReadinessMilliseconds = 200;
 
 } // namespace
@@ -117,22 +124,29 @@ void SolverController::take(Use use, const Solution& solution)
         emit hintFound(partnerOf(session_.state().blank, directionOf(solution.moves.front())));
         return;
     }
-    for (const SolverMove move : solution.moves)
-        solution_.push_back(directionOf(move));
+    const std::size_t moves = solution.moves.size();
+    const std::size_t perStep = (moves + kMostSteps - 1) / kMostSteps;
+    for (std::size_t first = 0; first < moves; first += perStep) {
+        std::vector<Direction>& step = steps_.emplace_back();
+        for (std::size_t i = first; i < std::min(moves, first + perStep); ++i)
+            step.push_back(directionOf(solution.moves[i]));
+    }
+    solveStep_->setInterval(std::clamp(kLongestSolveMilliseconds / int(steps_.size()),
+                                       kQuickestStepMilliseconds, kSolveStepMilliseconds));
     solveStep_->start();
     playNextMove();
 }
 
 void SolverController::playNextMove()
 {
-    if (solution_.empty() || !session_.isRunning()) {
+    if (steps_.empty() || !session_.isRunning()) {
         stop();
         return;
     }
-    const Direction move = solution_.front();
-    solution_.pop_front();
-    session_.move(move, Mover::Computer);
-    if (solution_.empty())
+    const std::vector<Direction> step = std::move(steps_.front());
+    steps_.pop_front();
+    session_.moveAll(step, Mover::Computer);
+    if (steps_.empty())
         solveStep_->stop();
 }
 
@@ -145,7 +159,7 @@ void SolverController::stop()
     }
     busy_ = false;
     solveStep_->stop();
-    solution_.clear();
+    steps_.clear();
 }
 
 } // namespace tessarine

@@ -68,7 +68,9 @@ private:
     // Counts asks and stops: an answer is taken only while its ask is still
     // the last thing that happened.
     quint64 generation_ = 0;
-    std::deque<Direction> solution_; // the moves Solve has still to play
+    // What Solve has still to play, a step at a time; the moves of one step
+    // are made as one input, and their tiles glide together.
+    std::deque<std::vector<Direction>> steps_;
     Ticker* solveStep_;
     Ticker* readiness_;
 };

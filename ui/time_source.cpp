@@ -19,6 +19,7 @@ public:
     void start() override { timer_.start(); }
     void stop() override { timer_.stop(); }
     bool isActive() const override { return timer_.isActive(); }
+    void setInterval(int intervalMs) override { timer_.setInterval(intervalMs); }
 
 private:
     QTimer timer_;

@@ -18,6 +18,8 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
+    // From the next start on.
+    virtual void setInterval(int intervalMs) = 0;
 
 signals:
     void ticked();

@@ -45,6 +45,7 @@ private:
             due = time_.now_ + interval_;
         }
         void stop() override { active_ = false; }
+        void setInterval(int interval) override { interval_ = interval; }
         bool isActive() const override { return active_; }
 
         void fire()
