@@ -111,14 +111,20 @@ QString why(Fault fault, PictureSize natural, Format format)
 
 Picture readPicture(const QString& path, const PictureRequest& request)
 {
+    return readPictureAt(QFile::encodeName(path), request);
+}
+
+Picture readPictureAt(const QByteArray& nativePath, const PictureRequest& request)
+{
+    const QString path = QFile::decodeName(nativePath);
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
-    if (path.isEmpty())
+    if (nativePath.isEmpty())
         return refused(name, said("it does not exist."));
 #ifdef Q_OS_UNIX
     // The kind of file is known before it is opened: opening a pipe would
     // wait for a writer, and a device would read forever.
-    const QByteArray local = QFile::encodeName(path);
+    const QByteArray& local = nativePath;
     struct stat status {};
     if (::stat(local.constData(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)

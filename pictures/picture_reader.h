@@ -59,6 +59,10 @@ inline constexpr qint64 kMostLoadingBytes = 64LL * 1024 * 1024;
 // measured and framed. Safe to call from several threads at once.
 Picture readPicture(const QString& path, const PictureRequest& request = {});
 
+// The same for a path as the system spells it, which need not be valid
+// UTF-8: a name from the command line is opened as it was typed.
+Picture readPictureAt(const QByteArray& nativePath, const PictureRequest& request = {});
+
 // The same from an open, random-access device; nameForMessages names it in
 // the problem.
 Picture readPicture(QIODevice& device, const PictureRequest& request,

@@ -65,3 +65,27 @@ TEST_F(WindowTest, AtTwiceTheDensityAFittedPictureIsCutAtTheScreensResolution)
 }
 
 } // namespace
+
+namespace {
+
+// At natural size a picture pixel lands on a screen pixel, as a fitted one
+// does: a one-pixel checkerboard stays crisp, not blurred to grey.
+TEST_F(WindowTest, AtTwiceTheDensityANaturalPictureIsShownPixelForPixel)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = QDir(folder.path()).filePath("checks.png");
+    QImage checks(800, 700, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    ASSERT_TRUE(checks.save(path));
+    files_->fit = false;
+    ASSERT_TRUE(choosePicture(path));
+    const QImage shown =
+        control<PictureBox>("p")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(534, 534));
+    EXPECT_EQ(shown, checks.copy(0, 0, 534, 534));
+}
+
+} // namespace

@@ -440,9 +440,13 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ExitButton,
 // ---------------------------------------------------------------------------
 // Picture loading
 
+// The entries the dialog always had, in their order, then PNG and WebP, then
+// every kind at once, preselected.
 const QString kFilterList = QStringLiteral(
     "Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|Jpeg Files (*.jpg)|*.jpg;*.jpeg;*.jpe|"
-    "Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.jpeg;*.jpe;*.gif");
+    "Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.jpeg;*.jpe;*.gif|Png Files (*.png)|*.png|"
+    "WebP Files (*.webp)|*.webp|"
+    "All pictures|*.bmp;*.gif;*.jpg;*.jpeg;*.jpe;*.png;*.webp");
 
 const QString kNotLoaded = QStringLiteral("Picture Not Loaded");
 
@@ -456,12 +460,6 @@ struct Snapshot {
 
 class PictureLoading : public ControlsTest {
 protected:
-    void SetUp() override
-    {
-        ControlsTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-    }
-
     QString write(const QString& name, const QByteArray& bytes) const
     {
         return writeFile(QDir(folder_.path()), name, bytes);
@@ -472,12 +470,15 @@ protected:
         return write(baseName + QLatin1Char('.') + suffix(encoding), encoded(picture, encoding));
     }
 
-    // Through the dialog, as the player loads a picture.
-    void choose(const QString& path)
+    void SetUp() override
     {
-        files_->answer = path;
-        click("Command2");
+        ControlsTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        // Most cases look at what of a picture is kept pixel for pixel: its
+        // natural size. Fitted whole, the start-up choice, has cases of its own.
+        window_->pictures().setFitWhole(false);
     }
+    void choose(const QString& path) { choosePicture(path); }
 
     // A game under way: tiles off home, a move made, time on the clock.
     void playAWhile()
@@ -488,7 +489,7 @@ protected:
     }
 
     PictureBox* source() const { return control<PictureBox>("p"); }
-    bool load(const QString& path) { return window_->pictures().load(path); }
+    bool load(const QString& path) { return loadPicture(path); }
     Snapshot snapshot() const
     {
         return {source()->picture().cacheKey(), boardImage(), state(), runState()};
@@ -743,11 +744,11 @@ TEST_F(PictureLoading, EveryOpeningOffersThePictureFiltersWithTheLastPreselected
     choose(save(QStringLiteral("small"), blockPicture({100, 100})));
 
     const QStringList expected = CommonDialog::nameFilters(kFilterList);
-    ASSERT_EQ(expected.size(), 4);
+    ASSERT_EQ(expected.size(), 7);
     ASSERT_EQ(files_->offered.size(), 3u);
     for (const auto& offer : files_->offered) {
         EXPECT_EQ(offer.nameFilters, expected);
-        EXPECT_EQ(offer.selected, expected.at(3));
+        EXPECT_EQ(offer.selected, expected.at(6));
     }
 }
 
@@ -821,7 +822,7 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
         writeFile(QDir(folder.path()), QString::fromLatin1(name), "x");
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("d.gif"));
     const QStringList filters = CommonDialog::nameFilters(kFilterList);
-    ASSERT_EQ(filters.size(), 4);
+    ASSERT_EQ(filters.size(), 7);
 
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "chosen" : "cancelled");
@@ -853,13 +854,15 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
             }
         });
         bool fitWhole = false;
-        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(3), fitWhole);
+        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(6), fitWhole);
 
         EXPECT_EQ(closer.opened(), 1);
-        EXPECT_EQ(offered, (QStringList{"Bitmap Files (*.bmp)", "Gif Files (*.gif)",
-                                        "Jpeg Files (*.jpg)", "Pictures (*.bmp;*.jpg;*.gif)"}));
-        EXPECT_EQ(selected, "Pictures (*.bmp;*.jpg;*.gif)");
-        EXPECT_EQ(listed, (QStringList{"PHOTO.JPG", "a.bmp", "b.jpeg", "c.JPE", "d.gif"}));
+        EXPECT_EQ(offered,
+                  (QStringList{"Bitmap Files (*.bmp)", "Gif Files (*.gif)", "Jpeg Files (*.jpg)",
+                               "Pictures (*.bmp;*.jpg;*.gif)", "Png Files (*.png)",
+                               "WebP Files (*.webp)", "All pictures"}));
+        EXPECT_EQ(selected, "All pictures");
+        EXPECT_EQ(listed, (QStringList{"PHOTO.JPG", "a.bmp", "b.jpeg", "c.JPE", "d.gif", "e.png"}));
         EXPECT_TRUE(fitShown) << "the check box is there, off";
         EXPECT_TRUE(fitWhole) << "the player's tick comes back, Open or Cancel";
         if (accept)

@@ -18,15 +18,17 @@ void prepareApplication()
                        QStringLiteral("/dev/null/unwritable"));
 }
 
-std::unique_ptr<GameWindow> openGameWindow(const QString& picture, PlatformServices services)
+std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services)
 {
     auto window = std::make_unique<GameWindow>(std::move(services));
+    window->pictures().setFitWhole(!line.natural);
     window->show();
     // After the window is up, so that a message about the picture has a
     // window to stand over.
-    if (!picture.isEmpty()) {
-        GameWindow* shown = window.get();
-        QTimer::singleShot(0, shown, [shown, picture] { shown->openPicture(picture); });
+    if (!line.picture.isEmpty()) {
+        PictureSource* pictures = &window->pictures();
+        const PictureOrigin origin{line.picture, {}, {}};
+        QTimer::singleShot(0, pictures, [pictures, origin] { pictures->load(origin); });
     }
     return window;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/command_line.h"
 #include "ui/game_window.h"
 
 namespace tessarine {
@@ -15,8 +16,10 @@ namespace tessarine {
 // and the dialog remembers for the run only.
 void prepareApplication();
 
-// The window as the program opens it: shown, and, once it is up, the picture
-// the command line names (if any) opened in it as Load Picture would open it.
-std::unique_ptr<GameWindow> openGameWindow(const QString& picture, PlatformServices services = {});
+// The window as the program opens it: shown, pictures fitted whole unless
+// the command line asks for their natural size, and, once it is up, the
+// picture the command line names (if any) opened in it as Load Picture would
+// open it.
+std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services = {});
 
 } // namespace tessarine

@@ -28,8 +28,11 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     addSeparator();
     tileNumbers_ = named(addAction(tr("Show Tile &Numbers")), "showTileNumbers");
     tileNumbers_->setCheckable(true);
+    addSeparator();
+    paste_ = named(addAction(tr("&Paste Picture")), "pastePicture");
+    paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     // Shown in the menu, and heard by the window while the menu is closed.
-    for (QAction* action : {undo_, redo_})
+    for (QAction* action : {undo_, redo_, paste_})
         action->setShortcutContext(Qt::WindowShortcut);
 }
 

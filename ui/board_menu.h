@@ -21,6 +21,7 @@ public:
     QAction* solve() const { return solve_; }
     QAction* restart() const { return restart_; }
     QAction* tileNumbers() const { return tileNumbers_; }
+    QAction* paste() const { return paste_; }
 
     // Offers Hint and Solve as far as the solver can help now, and says why
     // not where it cannot yet.
@@ -33,6 +34,7 @@ private:
     QAction* solve_;
     QAction* restart_;
     QAction* tileNumbers_;
+    QAction* paste_;
 };
 
 } // namespace tessarine

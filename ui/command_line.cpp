@@ -1,34 +1,50 @@
 #include "ui/command_line.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "tessarine_version.h"
 
 namespace tessarine {
 
-CommandLine readCommandLine(const QStringList& arguments)
+namespace {
+
+QString said(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+CommandLine mistake(const QString& what)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Mistake;
+    line.mistake = what;
+    return line;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
 {
     CommandLine line;
     bool optionsEnd = false;
-    for (const QString& argument : arguments) {
-        if (!optionsEnd && argument == QLatin1String("--")) {
+    for (const QByteArray& argument : arguments) {
+        const bool option = !optionsEnd && argument.startsWith('-') && argument.size() > 1;
+        if (option && argument == "--") {
             optionsEnd = true;
-        } else if (!optionsEnd &&
-                   (argument == QLatin1String("-h") || argument == QLatin1String("--help"))) {
-            return {CommandLine::Action::Help, {}, {}};
-        } else if (!optionsEnd &&
-                   (argument == QLatin1String("-v") || argument == QLatin1String("--version"))) {
-            return {CommandLine::Action::Version, {}, {}};
-        } else if (!optionsEnd && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return {CommandLine::Action::Mistake,
-                    {},
-                    QCoreApplication::translate("CommandLine", "unknown option %1").arg(argument)};
+        } else if (option && (argument == "-h" || argument == "--help")) {
+            line.action = CommandLine::Action::Help;
+            return line;
+        } else if (option && (argument == "-v" || argument == "--version")) {
+            line.action = CommandLine::Action::Version;
+            return line;
+        } else if (option && argument == "--natural") {
+            line.natural = true;
+        } else if (option) {
+            return mistake(said("unknown option %1").arg(QFile::decodeName(argument)));
         } else if (!line.picture.isEmpty()) {
-            return {
-                CommandLine::Action::Mistake,
-                {},
-                QCoreApplication::translate("CommandLine", "one picture at a time, not %1 and %2")
-                    .arg(line.picture, argument)};
+            return mistake(said("one picture at a time, not %1 and %2")
+                               .arg(QFile::decodeName(line.picture), QFile::decodeName(argument)));
         } else {
             line.picture = argument;
         }
@@ -38,18 +54,19 @@ CommandLine readCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QCoreApplication::translate(
-        "CommandLine",
-        "Usage: tessarine [options] [picture]\n"
-        "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
-        "\n"
-        "Arguments:\n"
-        "  picture        a BMP, GIF or JPEG picture to play with, loaded as\n"
-        "                 Load Picture would load it\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help     show this help and end\n"
-        "  -v, --version  show the version and end\n");
+    return said("Usage: tessarine [options] [--] [picture]\n"
+                "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
+                "\n"
+                "Arguments:\n"
+                "  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded\n"
+                "                 as Load Picture would load it, fitted whole\n"
+                "\n"
+                "Options:\n"
+                "  --natural      show pictures at their natural size, from the top-left\n"
+                "                 corner, instead of fitted whole\n"
+                "  -h, --help     show this help and end\n"
+                "  -v, --version  show the version and end\n"
+                "  --             what follows is the picture, even if it starts with -\n");
 }
 
 QString versionText()

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace tessarine {
 
-// What the command line asks for: tessarine [--help | --version] [picture]
+// What the command line asks for:
+//   tessarine [--help | --version] [--natural] [--] [picture]
 struct CommandLine {
     enum class Action { Play, Help, Version, Mistake };
     Action action = Action::Play;
-    QString picture; // to load at start, when one is named
+    // The picture to load at start, as the system spells its path (which
+    // need not be valid UTF-8); empty when none is named.
+    QByteArray picture;
+    // Pictures at their natural size rather than fitted whole.
+    bool natural = false;
     QString mistake; // what is wrong with the command line
 };
 
-// Reads the arguments after the program's name. Needs no application object,
-// so that --help and --version answer where no window could open.
-CommandLine readCommandLine(const QStringList& arguments);
+// Reads the arguments after the program's name, as the system handed them
+// over. Needs no application object, so that --help and --version answer
+// where no window could open.
+CommandLine readCommandLine(const std::vector<QByteArray>& arguments);
 
 QString usageText();
 QString versionText();

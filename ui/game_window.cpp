@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -144,7 +145,8 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     createControls();
     stackAndOrderControls();
     pictures_ = new PictureSource(std::move(services_.fileChooser), *services_.messageBox,
-                                  *widget<PictureBox>(Control::Source), this);
+                                  *widget<PictureBox>(Control::Source), *services_.time,
+                                  services_.readPicture, this);
     solver_ = new SolverController(*session_, *services_.time, services_.solverTables, this);
     createBoardMenu();
     connectControls();
@@ -295,8 +297,12 @@ void GameWindow::createBoardMenu()
         session_->restart();
         board_->setFocus();
     });
+    connect(boardMenu_->paste(), &QAction::triggered, this, [this] {
+        if (const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData())
+            pictures_->paste(*clipboard);
+    });
     // Their shortcuts work while the menu is closed.
-    addActions({boardMenu_->undo(), boardMenu_->redo()});
+    addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->paste()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
 }
 
@@ -310,6 +316,9 @@ void GameWindow::connectControls()
         pictures_->chooseAndLoad();
         board_->setFocus();
     });
+    // The load ends later, off the window's thread; the board takes the keys
+    // again once it has.
+    connect(pictures_, &PictureSource::loadEnded, board_, qOverload<>(&QWidget::setFocus));
     onClick(Control::Pause, &GameWindow::togglePause);
     onClick(Control::Exit, [this] { services_.endProgram(); });
     onClick(Control::About, &GameWindow::openAbout);
@@ -496,12 +505,6 @@ void GameWindow::announceWin()
     board_->setFocus();
 }
 
-void GameWindow::openPicture(const QString& path)
-{
-    pictures_->load(path);
-    board_->setFocus();
-}
-
 void GameWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -527,23 +530,37 @@ void GameWindow::matchScreen()
     board_->matchScreen();
 }
 
+// A dropped picture is always copied: taken as a move, a file manager would
+// remove the player's photo.
 void GameWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile())
-        event->acceptProposedAction();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void GameWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
 }
 
 void GameWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
+    if (urls.size() != 1 || !urls.front().isLocalFile() ||
+        !(event->possibleActions() & Qt::CopyAction))
         return;
-    event->acceptProposedAction();
-    const QString path = urls.front().toLocalFile();
-    // Not inside the drop: a message box opened there would hold the
-    // dragging application until it closed.
-    QTimer::singleShot(0, this, [this, path] { openPicture(path); });
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Read off the window's thread: any message comes after the drop is over,
+    // and never holds the dragging application.
+    pictures_->load(urls.front().toLocalFile());
 }
 
 } // namespace tessarine

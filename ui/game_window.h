@@ -11,6 +11,7 @@
 #include "ui/common_dialog.h"
 #include "ui/control_table.h"
 #include "ui/message_box.h"
+#include "ui/picture_source.h"
 #include "ui/time_source.h"
 
 class QKeyEvent;
@@ -20,7 +21,6 @@ namespace tessarine {
 class BoardMenu;
 class BoardView;
 class GameSession;
-class PictureSource;
 class SolverController;
 enum class Phase;
 
@@ -32,7 +32,8 @@ struct PlatformServices {
     std::unique_ptr<FileChooser> fileChooser;
     std::unique_ptr<TimeSource> time;
     std::function<void()> endProgram;
-    Solver::TableBuild solverTables; // the solver builds its own
+    Solver::TableBuild solverTables;   // the solver builds its own
+    PictureSource::Reader readPicture; // the picture reader reads
 };
 
 // The game's one window. It makes the controls from the control table and
@@ -51,14 +52,11 @@ public:
     PictureSource& pictures() const { return *pictures_; }
     SolverController& solver() const { return *solver_; }
 
-    // Opens a picture named from outside the window, dropped on it or given on
-    // the command line, as Load Picture would.
-    void openPicture(const QString& path);
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:

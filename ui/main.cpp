@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
 
-#include "tessarine_version.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/game_window.h"
@@ -12,43 +14,56 @@ using tessarine::CommandLine;
 namespace {
 
 // --help and --version answer before Qt starts, so they need no display.
-// Anything else waits until Qt has taken its own arguments (-platform …).
-std::optional<int> answerWithoutWindow(int argc, char* argv[])
+std::optional<int> answerWithoutWindow(const CommandLine& line)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--"))
-            break;
-        const CommandLine line = tessarine::readCommandLine({argument});
-        if (line.action == CommandLine::Action::Help) {
-            std::fputs(qPrintable(tessarine::usageText()), stdout);
-            return 0;
-        }
-        if (line.action == CommandLine::Action::Version) {
-            std::fputs(qPrintable(tessarine::versionText()), stdout);
-            return 0;
-        }
+    if (line.action == CommandLine::Action::Help) {
+        std::fputs(qPrintable(tessarine::usageText()), stdout);
+        return 0;
+    }
+    if (line.action == CommandLine::Action::Version) {
+        std::fputs(qPrintable(tessarine::versionText()), stdout);
+        return 0;
     }
     return std::nullopt;
+}
+
+int firstAfterOptionsEnd(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return i;
+    }
+    return argc;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = answerWithoutWindow(argc, argv))
-        return *status;
+    // Qt takes its own options (-platform, -reverse …) from what comes before
+    // "--"; what follows is the game's alone, so that a picture named like
+    // one of Qt's options stays a picture. Arguments stay the bytes the
+    // system gave, so that a name that is no valid UTF-8 still opens.
+    const int optionsEnd = firstAfterOptionsEnd(argc, argv);
+    std::vector<QByteArray> rest(argv + optionsEnd, argv + argc);
+    for (int i = 1; i < optionsEnd; ++i) {
+        if (const auto status = answerWithoutWindow(tessarine::readCommandLine({argv[i]})))
+            return *status;
+    }
 
-    QApplication app(argc, argv);
+    int qtArgc = optionsEnd;
+    QApplication app(qtArgc, argv);
     tessarine::prepareApplication();
 
-    const CommandLine line = tessarine::readCommandLine(QApplication::arguments().mid(1));
+    std::vector<QByteArray> arguments(argv + 1, argv + qtArgc);
+    arguments.insert(arguments.end(), rest.begin(), rest.end());
+    const CommandLine line = tessarine::readCommandLine(arguments);
     if (line.action == CommandLine::Action::Mistake) {
         std::fprintf(stderr, "tessarine: %s\n%s", qPrintable(line.mistake),
                      qPrintable(tessarine::usageText()));
         return 2;
     }
 
-    const auto window = tessarine::openGameWindow(line.picture);
+    const auto window = tessarine::openGameWindow(line);
     return QApplication::exec();
 }

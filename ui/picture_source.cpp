@@ -1,5 +1,11 @@
 #include "ui/picture_source.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -7,19 +13,61 @@
 
 #include "render/twips.h"
 #include "ui/message_box.h"
+#include "ui/time_source.h"
 
 namespace tessarine {
 
 namespace {
 
-// A JPEG may also be named .jpeg or .jpe; the descriptions stay as they read.
-const char* const kPictureFilter = QT_TRANSLATE_NOOP(
-    "PictureSource",
-    "Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|Jpeg Files (*.jpg)|*.jpg;*.jpeg;*.jpe|"
-    "Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.jpeg;*.jpe;*.gif");
-
 constexpr int kLeastPictureTwips = 4000;
 constexpr int kBorderPixels = 2;
+// A load that takes longer shows the busy pointer.
+constexpr int kBusyAfterMilliseconds = 100;
+
+// The dialog's entries as they always were (BMP, GIF, JPEG and the three
+// together as "Pictures"), then the kinds added since, then every kind the
+// reader reads at once, which the dialog offers first.
+QString filterList()
+{
+    const std::vector<PictureKind> kinds = pictureKinds();
+    QStringList items;
+    QStringList everyPattern;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i == 3) {
+            items << QCoreApplication::translate("PictureSource", "Pictures (*.bmp;*.jpg;*.gif)")
+                  << QStringLiteral("*.bmp;*.jpg;*.jpeg;*.jpe;*.gif");
+        }
+        items << kinds[i].description << kinds[i].patterns.join(QLatin1Char(';'));
+        everyPattern << kinds[i].patterns;
+    }
+    items << QCoreApplication::translate("PictureSource", "All pictures")
+          << everyPattern.join(QLatin1Char(';'));
+    return items.join(QLatin1Char('|'));
+}
+
+// Raw bytes in a format the reader knows, as a browser or an image editor
+// puts a picture on the clipboard; Qt's own decoding of it would not be
+// bounded.
+QByteArray pictureBytes(const QMimeData& clipboard)
+{
+    for (const char* type : {"image/png", "image/jpeg", "image/bmp", "image/gif", "image/webp",
+                             "image/x-bmp", "image/x-MS-bmp"}) {
+        const QString format = QLatin1String(type);
+        if (clipboard.hasFormat(format))
+            return clipboard.data(format);
+    }
+    return {};
+}
+
+Picture read(const PictureOrigin& origin, const PictureRequest& request)
+{
+    if (origin.bytes.isEmpty())
+        return readPictureAt(origin.nativePath, request);
+    QBuffer buffer;
+    buffer.setData(origin.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readPicture(buffer, request, origin.name);
+}
 
 } // namespace
 
@@ -35,35 +83,101 @@ PictureMeasure measurePicture(PictureSize natural)
 }
 
 PictureSource::PictureSource(std::unique_ptr<FileChooser> chooser, MessageBox& messages,
-                             const QWidget& box, QObject* parent)
-    : QObject(parent), dialog_(std::move(chooser)), messages_(messages), box_(box)
-{}
+                             const QWidget& box, TimeSource& time, Reader read, QObject* parent)
+    : QObject(parent), dialog_(std::move(chooser)), messages_(messages), box_(box),
+      read_(read ? std::move(read) : Reader(&tessarine::read)),
+      busyPointer_(time.makeTicker(kBusyAfterMilliseconds, TimeSource::Repeat::Once, this))
+{
+    dialog_.FitWholePicture = true;
+    connect(busyPointer_, &Ticker::ticked, this, [this] {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        showingBusy_ = true;
+    });
+}
+
+PictureSource::~PictureSource()
+{
+    stopLoading();
+}
 
 void PictureSource::chooseAndLoad()
 {
-    dialog_.Filter = tr(kPictureFilter);
-    dialog_.FilterIndex = 4;
+    dialog_.Filter = filterList();
+    dialog_.FilterIndex = int(pictureKinds().size()) + 2; // All pictures, the last
     if (dialog_.ShowOpen())
         load(dialog_.FileName);
 }
 
-// What of a picture the box shows. At natural size that is its top-left
-// square, a picture pixel to a logical pixel; fitted, its centred square at
-// the screen's own resolution where the picture holds that many pixels.
-PictureRequest PictureSource::requestForBox() const
+void PictureSource::load(const QString& path)
 {
-    if (!dialog_.FitWholePicture)
-        return {Framing::TopLeft, box_.width()};
-    const int side = int(std::ceil(box_.width() * box_.devicePixelRatioF()));
-    return {Framing::CentredSquare, std::min(side, kMostRequestSide)};
+    load(PictureOrigin{QFile::encodeName(path), {}, {}});
 }
 
-bool PictureSource::load(const QString& path)
+void PictureSource::paste(const QMimeData& clipboard)
 {
-    const Picture file = readPicture(path, requestForBox());
+    const QList<QUrl> urls = clipboard.urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        load(urls.front().toLocalFile());
+        return;
+    }
+    const QByteArray bytes = pictureBytes(clipboard);
+    if (bytes.isEmpty()) {
+        messages_.show(tr("There is no picture on the clipboard to paste."),
+                       tr("Picture Not Loaded"), MessageBox::Icon::Warning);
+        emit loadEnded(false);
+        return;
+    }
+    load(PictureOrigin{{}, bytes, tr("the pasted picture")});
+}
+
+// What of a picture the box shows: its top-left square a picture pixel to a
+// screen pixel, or its centred square fitted to the box; at the screen's own
+// resolution either way, where the picture holds that many pixels.
+PictureRequest PictureSource::requestForBox() const
+{
+    const int side =
+        std::min(int(std::ceil(box_.width() * box_.devicePixelRatioF())), kMostRequestSide);
+    return {dialog_.FitWholePicture ? Framing::CentredSquare : Framing::TopLeft, side, {}};
+}
+
+void PictureSource::load(const PictureOrigin& origin)
+{
+    stopLoading();
+    busy_ = true;
+    busyPointer_->start();
+    const quint64 asked = ++generation_;
+    const PictureRequest request = requestForBox();
+    const bool fitted = dialog_.FitWholePicture;
+    worker_ = std::jthread([this, origin, request, asked, fitted](std::stop_token stop) {
+        PictureRequest stoppable = request;
+        stoppable.stop = stop;
+        Picture file = read_(origin, stoppable);
+        if (stop.stop_requested())
+            return;
+        // Back on the window's thread; dropped if the source is gone by then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, fitted, file = std::move(file)] {
+                if (asked != generation_)
+                    return;
+                busy_ = false;
+                busyPointer_->stop();
+                if (showingBusy_) {
+                    showingBusy_ = false;
+                    QGuiApplication::restoreOverrideCursor();
+                }
+                take(file, fitted);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PictureSource::take(const Picture& file, bool fitted)
+{
     if (!file.ok()) {
         messages_.show(file.problem, tr("Picture Not Loaded"), MessageBox::Icon::Warning);
-        return false;
+        emit loadEnded(false);
+        return;
     }
     // Measured by the size its header gives, however large.
     const PictureMeasure measure = measurePicture(file.naturalSize);
@@ -73,14 +187,31 @@ bool PictureSource::load(const QString& path)
                            .arg(measure.heightTwips)
                            .arg(measure.widthTwips),
                        tr("Picture Rejected"), MessageBox::Icon::Information);
-        return false;
+        emit loadEnded(false);
+        return;
     }
     QPixmap picture = QPixmap::fromImage(file.image);
-    // A fitted square fills the box whatever its pixel count.
-    if (dialog_.FitWholePicture)
-        picture.setDevicePixelRatio(qreal(picture.width()) / box_.width());
+    // A fitted square fills the box whatever its pixel count; a natural one
+    // puts a picture pixel on each of the screen's.
+    picture.setDevicePixelRatio(fitted ? qreal(picture.width()) / box_.width()
+                                       : box_.devicePixelRatioF());
     emit pictureTaken(picture);
-    return true;
+    emit loadEnded(true);
+}
+
+void PictureSource::stopLoading()
+{
+    ++generation_;
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+    busy_ = false;
+    busyPointer_->stop();
+    if (showingBusy_) {
+        showingBusy_ = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 } // namespace tessarine

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPixmap>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "pictures/picture_reader.h"
 #include "ui/common_dialog.h"
 
+class QMimeData;
+
 namespace tessarine {
 
 class MessageBox;
+class Ticker;
+class TimeSource;
 
 // A picture is measured as a box with a sunken 2-pixel border would hold it:
 // its natural size from the file's header plus that border, in twips, however
@@ -26,35 +33,67 @@ struct PictureMeasure {
 
 PictureMeasure measurePicture(PictureSize natural);
 
-// Where the source picture comes from: the Load Picture dialog, or a file
-// dropped on the window or named on the command line. Each is read, checked
-// and measured the same way; a picture that passes is handed on, anything
-// else gets a message and changes nothing.
+// Where a picture to load is: a file, by its path as the system spells it,
+// or bytes from the clipboard, with the name a message gives them.
+struct PictureOrigin {
+    QByteArray nativePath;
+    QByteArray bytes;
+    QString name;
+};
+
+// Where the source picture comes from: the Load Picture dialog, a file
+// dropped on the window or named on the command line, or the clipboard. Each
+// is read off the window's thread, checked and measured the same way; a
+// picture that passes is handed on, anything else gets a message and changes
+// nothing. A newer load replaces one still under way, and while one takes
+// long the pointer says the game is busy.
 class PictureSource : public QObject {
     Q_OBJECT
 
 public:
+    using Reader = std::function<Picture(const PictureOrigin&, const PictureRequest&)>;
+
     // box is the source box: its size and density decide what is read of a
-    // picture.
+    // picture. read, when given, stands in for the picture reader.
     PictureSource(std::unique_ptr<FileChooser> chooser, MessageBox& messages, const QWidget& box,
-                  QObject* parent = nullptr);
+                  TimeSource& time, Reader read = {}, QObject* parent = nullptr);
+    // Abandons a load under way and waits for its thread.
+    ~PictureSource() override;
+
+    // Pictures are fitted whole unless the player asks for their natural
+    // size, in the dialog or on the command line; the choice holds for the run.
+    void setFitWhole(bool fitWhole) { dialog_.FitWholePicture = fitWhole; }
+    bool fitsWhole() const { return dialog_.FitWholePicture; }
 
     // Load Picture: asks for a file, then loads it.
     void chooseAndLoad();
+    // Loads a picture from outside the dialog exactly as Load Picture would.
+    void load(const QString& path);
+    void load(const PictureOrigin& origin);
+    // Paste: a picture on the clipboard, or a copied picture file.
+    void paste(const QMimeData& clipboard);
 
-    // Loads a picture file named from outside the dialog exactly as Load
-    // Picture would. Returns whether it was taken.
-    bool load(const QString& path);
+    bool isLoading() const { return worker_.joinable() && busy_; }
 
 signals:
     void pictureTaken(const QPixmap& picture);
+    // Every load ends so, taken or not.
+    void loadEnded(bool taken);
 
 private:
     PictureRequest requestForBox() const;
+    void take(const Picture& file, bool fitted);
+    void stopLoading();
 
     CommonDialog dialog_;
     MessageBox& messages_;
     const QWidget& box_;
+    Reader read_;
+    std::jthread worker_;
+    bool busy_ = false;
+    quint64 generation_ = 0; // a result is taken only for the last load asked
+    Ticker* busyPointer_;
+    bool showingBusy_ = false;
 };
 
 } // namespace tessarine

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "ui/board_view.h"
 #include "ui/game_session.h"
 #include "ui/game_window.h"
+#include "ui/picture_source.h"
 
 namespace tessarine::test {
 
@@ -133,6 +135,27 @@ protected:
     }
     // Time goes on by ms, and every timer that falls due on the way fires.
     void wait(qint64 ms) { time_->advance(ms); }
+
+    // A picture is read off the window's thread: these wait for the load
+    // they start to end, and say whether the picture was taken.
+    bool loadPicture(const QString& path)
+    {
+        return untilLoadEnds([&] { window_->pictures().load(path); });
+    }
+    // Through the dialog, as the player loads a picture; no name cancels.
+    bool choosePicture(const std::optional<QString>& path)
+    {
+        files_->answer = path;
+        return untilLoadEnds([&] { click("Command2"); });
+    }
+    template <typename Start> bool untilLoadEnds(Start start)
+    {
+        QSignalSpy ended(&window_->pictures(), &PictureSource::loadEnded);
+        start();
+        if (ended.isEmpty() && !ended.wait(10'000))
+            return false;
+        return ended.takeFirst().at(0).toBool();
+    }
 
     ScriptedRandom* random_ = nullptr;
     ScriptedMessageBox* messages_ = nullptr;
