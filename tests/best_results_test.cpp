@@ -1,12 +1,18 @@
 // The player's best results: the file they are kept in, read as far as it is
-// sound and written only when a win beats a best, whole or not at all; and
-// the lines a win message gains.
+// sound and written only when a win beats a best, whole or not at all; the
+// lines a win message gains; and the window that shows them.
+#include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +26,7 @@
 #include <string>
 
 #include "ui/best_results.h"
+#include "ui/best_results_window.h"
 
 namespace tessarine {
 
@@ -618,6 +625,144 @@ TEST(BestResultsNewBestLine, NamesTheSizeThatWasWon)
 {
     EXPECT_EQ(newBestLine({true, false, {}, false}, 7),
               QStringLiteral("A new best time for 7 \u00d7 7!"));
+}
+
+// ---------------------------------------------------------------------------
+// The window.
+
+class BestResultsWindowTest : public BestResultsFile {
+protected:
+    void SetUp() override
+    {
+        BestResultsFile::SetUp();
+        // Days as they are written in Britain, whatever this machine's own
+        // locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    // The row of one size, as the player reads it.
+    static QStringList row(const BestResultsWindow& window, int size)
+    {
+        const auto* table = window.findChild<QTableWidget*>(QStringLiteral("bestResultsTable"));
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(size - kSmallestSize, column);
+            cells << (item ? item->text() : QStringLiteral("(no item)"));
+        }
+        return cells;
+    }
+
+    static QString problemShown(const BestResultsWindow& window)
+    {
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("bestResultsProblem"));
+        return label->isVisible() ? label->text() : QString();
+    }
+};
+
+TEST_F(BestResultsWindowTest, ShowsABoardSizeARowWithWhatTheStoreHolds)
+{
+    writeBytes(path(), kHeader + "time 4 95 2026-03-13\n"
+                                 "tries 4 212 2025-06-01\n"
+                                 "time 7 3725 2026-01-31\n");
+    BestResults results = store();
+    BestResultsWindow window(results);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Best Results"));
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("bestResultsTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 5);
+    QStringList headers;
+    for (int column = 0; column < table->columnCount(); ++column)
+        headers << table->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(headers, (QStringList{"Board", "Best time", "Set on", "Fewest tries", "Set on"}));
+    const QString none = QStringLiteral("\u2014");
+    EXPECT_EQ(row(window, 3), (QStringList{"3 \u00d7 3", none, none, none, none}));
+    EXPECT_EQ(row(window, 4),
+              (QStringList{"4 \u00d7 4", "1:35 Minutes", "13/03/2026", "212", "01/06/2025"}));
+    EXPECT_EQ(row(window, 5), (QStringList{"5 \u00d7 5", none, none, none, none}));
+    EXPECT_EQ(row(window, 7),
+              (QStringList{"7 \u00d7 7", "62:5 Minutes", "31/01/2026", none, none}));
+    EXPECT_EQ(problemShown(window), QString());
+}
+
+TEST_F(BestResultsWindowTest, ReadsTheStoreAgainEachTimeItIsShown)
+{
+    BestResults results = store();
+    BestResultsWindow window(results);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(row(window, 6)[BestResultsWindow::TriesColumn], QStringLiteral("\u2014"));
+    window.hide();
+
+    BestResults other = store();
+    other.recordWin(6, 600, 321);
+    window.show();
+
+    EXPECT_EQ(row(window, 6),
+              (QStringList{"6 \u00d7 6", "10:0 Minutes", "14/03/2026", "321", "14/03/2026"}));
+}
+
+TEST_F(BestResultsWindowTest, ShowsAWinMadeWhileItIsOpenWhenRefreshed)
+{
+    BestResults results = store();
+    BestResultsWindow window(results);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    results.recordWin(3, 65, 30);
+    window.refresh();
+
+    EXPECT_EQ(row(window, 3),
+              (QStringList{"3 \u00d7 3", "1:5 Minutes", "14/03/2026", "30", "14/03/2026"}));
+}
+
+TEST_F(BestResultsWindowTest, SaysWhyAFileThatIsNotOursGivesNoBests)
+{
+    writeBytes(path(), "[Sound]\nvolume=3\n");
+    BestResults results = store();
+    BestResultsWindow window(results);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(problemShown(window),
+              QStringLiteral("The best results cannot be read: \"%1\" is not a file of "
+                             "Tessarine's best results.")
+                  .arg(QDir::toNativeSeparators(path())));
+    EXPECT_EQ(row(window, 4)[BestResultsWindow::TimeColumn], QStringLiteral("\u2014"));
+}
+
+TEST_F(BestResultsWindowTest, CloseHidesIt)
+{
+    BestResults results = store();
+    BestResultsWindow window(results);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* close = window.findChild<QPushButton*>(QStringLiteral("closeBestResults"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text().remove(QLatin1Char('&')), QStringLiteral("Close"));
+    QTest::mouseClick(close, Qt::LeftButton);
+
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BestResultsWindowTest, EscapeClosesIt)
+{
+    BestResults results = store();
+    BestResultsWindow window(results);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace
