@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -27,13 +28,24 @@ namespace {
 QTemporaryDir* home = nullptr;
 QTemporaryDir* config = nullptr;
 
-QStringList filesUnder(const QString& folder)
+// Every file and folder under folder, but the files expected there and the
+// folders that lead to them (a won game may keep the player's best results in
+// BestResults::defaultFilePath()).
+QStringList filesUnder(const QString& folder, const QStringList& expected = {})
 {
+    const auto expectedOrOnTheWay = [&](const QString& path) {
+        return std::any_of(expected.begin(), expected.end(), [&](const QString& file) {
+            return file == path || file.startsWith(path + QLatin1Char('/'));
+        });
+    };
     QStringList found;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << it.next();
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!expectedOrOnTheWay(path))
+            found << path;
+    }
     return found;
 }
 
@@ -104,6 +116,9 @@ int main(int argc, char* argv[])
     config = &scratchConfig;
     qputenv("HOME", scratchHome.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", scratchConfig.path().toLocal8Bit());
+    // The player's data folder, where the best results are kept, under the
+    // scratch home too.
+    qunsetenv("XDG_DATA_HOME");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
