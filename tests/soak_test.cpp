@@ -69,6 +69,8 @@ protected:
         time_ = time.get();
         services.time = std::move(time);
         services.endProgram = [] {};
+        services.bestResults = std::make_unique<BestResults>(
+            QDir(bestResults_.path()).filePath(QStringLiteral("best-results.txt")));
         window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -206,6 +208,7 @@ protected:
         }
     }
 
+    QTemporaryDir bestResults_; // wins are kept here, not in the player's own
     std::uint64_t seed_ = 0;
     std::uint64_t events_ = 0;
     std::mt19937_64 dice_;

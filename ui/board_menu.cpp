@@ -28,6 +28,7 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     addSeparator();
     tileNumbers_ = named(addAction(tr("Show Tile &Numbers")), "showTileNumbers");
     tileNumbers_->setCheckable(true);
+    bestResults_ = named(addAction(tr("&Best Results\u2026")), "bestResults");
     addSeparator();
     paste_ = named(addAction(tr("&Paste Picture")), "pastePicture");
     paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));

@@ -22,6 +22,7 @@ public:
     QAction* restart() const { return restart_; }
     QAction* tileNumbers() const { return tileNumbers_; }
     QAction* paste() const { return paste_; }
+    QAction* bestResults() const { return bestResults_; }
 
     // Offers Hint and Solve as far as the solver can help now, and says why
     // not where it cannot yet.
@@ -35,6 +36,7 @@ private:
     QAction* restart_;
     QAction* tileNumbers_;
     QAction* paste_;
+    QAction* bestResults_;
 };
 
 } // namespace tessarine

@@ -24,6 +24,7 @@
 #include "render/twips.h"
 #include "ui/accessibility.h"
 #include "ui/auto_size_label.h"
+#include "ui/best_results_window.h"
 #include "ui/board_menu.h"
 #include "ui/board_view.h"
 #include "ui/common_dialog.h"
@@ -108,6 +109,8 @@ PlatformServices withDefaults(PlatformServices services, QWidget* window)
         services.time = makeSystemTimeSource();
     if (!services.endProgram)
         services.endProgram = [] { QCoreApplication::exit(0); };
+    if (!services.bestResults)
+        services.bestResults = std::make_unique<BestResults>(BestResults::defaultFilePath());
     return services;
 }
 
@@ -304,6 +307,7 @@ void GameWindow::createBoardMenu()
     // Their shortcuts work while the menu is closed.
     addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->paste()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
+    connect(boardMenu_->bestResults(), &QAction::triggered, this, &GameWindow::showBestResults);
 }
 
 void GameWindow::connectControls()
@@ -494,15 +498,36 @@ void GameWindow::offerMoves()
 
 void GameWindow::announceWin()
 {
+    const GameState& game = session_->state();
     if (session_->computerPlayed()) {
-        const int tries = session_->state().tries;
-        services_.messageBox->show(tr("The computer solved the puzzle for you, in %1.")
-                                       .arg(tries == 1 ? tr("1 try") : tr("%1 tries").arg(tries)));
+        // The computer's win is not the player's: it is said so, and kept
+        // nowhere.
+        services_.messageBox->show(
+            tr("The computer solved the puzzle for you, in %1.")
+                .arg(game.tries == 1 ? tr("1 try") : tr("%1 tries").arg(game.tries)));
     } else {
-        services_.messageBox->show(tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)"));
+        const WinOutcome outcome =
+            services_.bestResults->recordWin(game.size, game.elapsed, game.tries);
+        QString text = tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)");
+        for (const QString& more : {newBestLine(outcome, game.size), notKeptLine(outcome)}) {
+            if (!more.isEmpty())
+                text += QStringLiteral("\r\n\r\n") + more;
+        }
+        if (bestResultsWindow_ && bestResultsWindow_->isVisible())
+            bestResultsWindow_->refresh();
+        services_.messageBox->show(text);
     }
     board_->showWhole();
     board_->setFocus();
+}
+
+void GameWindow::showBestResults()
+{
+    if (!bestResultsWindow_)
+        bestResultsWindow_ = new BestResultsWindow(*services_.bestResults, this);
+    bestResultsWindow_->show();
+    bestResultsWindow_->raise();
+    bestResultsWindow_->activateWindow();
 }
 
 void GameWindow::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 
 #include "engine/deal.h"
 #include "engine/solver/solver.h"
+#include "ui/best_results.h"
 #include "ui/common_dialog.h"
 #include "ui/control_table.h"
 #include "ui/message_box.h"
@@ -18,6 +19,7 @@ class QKeyEvent;
 
 namespace tessarine {
 
+class BestResultsWindow;
 class BoardMenu;
 class BoardView;
 class GameSession;
@@ -32,8 +34,9 @@ struct PlatformServices {
     std::unique_ptr<FileChooser> fileChooser;
     std::unique_ptr<TimeSource> time;
     std::function<void()> endProgram;
-    Solver::TableBuild solverTables;   // the solver builds its own
-    PictureSource::Reader readPicture; // the picture reader reads
+    Solver::TableBuild solverTables;          // the solver builds its own
+    PictureSource::Reader readPicture;        // the picture reader reads
+    std::unique_ptr<BestResults> bestResults; // in the player's data folder
 };
 
 // The game's one window. It makes the controls from the control table and
@@ -81,6 +84,7 @@ private:
     void showPhase(Phase phase);
     void offerMoves();
     void announceWin();
+    void showBestResults();
     bool previewKey(const QKeyEvent& event);
     void stopHelping();
     void matchScreen();
@@ -92,6 +96,7 @@ private:
     PictureSource* pictures_ = nullptr;
     SolverController* solver_ = nullptr;
     BoardMenu* boardMenu_ = nullptr;
+    BestResultsWindow* bestResultsWindow_ = nullptr; // made when first asked for
 
     // About paused the game it found running, and its Exit resumes it.
     bool aboutPausedGame_ = false;

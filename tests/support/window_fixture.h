@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,9 @@ protected:
         services.fileChooser = std::move(files);
         services.time = std::move(time);
         services.endProgram = [this] { ++endRequests_; };
+        // A win writes the best results: here, never in the player's own.
+        EXPECT_TRUE(data_.isValid());
+        services.bestResults = std::make_unique<BestResults>(bestResultsFile());
         adjustServices(services);
         window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
@@ -157,6 +161,9 @@ protected:
         return ended.takeFirst().at(0).toBool();
     }
 
+    QString bestResultsFile() const { return data_.filePath(QStringLiteral("best-results.txt")); }
+
+    QTemporaryDir data_;
     ScriptedRandom* random_ = nullptr;
     ScriptedMessageBox* messages_ = nullptr;
     ScriptedFileChooser* files_ = nullptr;
