@@ -302,7 +302,10 @@ TEST_F(WindowTest, UpWinsANearlySolvedBoardAndStopsTheGameBeforeTheMessage)
     press(Qt::Key_Up);
 
     ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_EQ(messages_->shown[0].text, kWinText);
+    // The game's words, and, for the first win at this size, a new best.
+    EXPECT_EQ(messages_->shown[0].text,
+              QString::fromUtf8(kWinText) +
+                  "\r\n\r\nA new best time and the fewest tries yet for 4 × 4!");
     EXPECT_TRUE(messages_->shown[0].title.isEmpty()) << "the application title stands in";
     EXPECT_EQ(messages_->shown[0].icon, MessageBox::Icon::None);
     EXPECT_EQ(triesWhileOpen, "1");
