@@ -9,6 +9,7 @@
 #include "engine/solver/optimal_search.h"
 #include "engine/solver/pattern_database.h"
 #include "engine/solver/reduction.h"
+#include "engine/solver/table_file.h"
 #include "engine/solver/three_table.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,14 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <numeric>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
@@ -31,6 +35,12 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#ifdef __linux__
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace tessarine {
 namespace {
@@ -594,6 +604,366 @@ TEST(FailedBuild, IsToldAfterPrepareAndTheNextPrepareBuildsAgain)
     }
     EXPECT_EQ(solver.buildProblem(), "");
     EXPECT_EQ(*build.calls, 2);
+}
+
+// ---- The table file ----
+
+namespace fs = std::filesystem;
+
+// The file this build made, as the game reads it.
+const fs::path kBuiltTableFile = TESSARINE_SOLVER_TABLES;
+
+bool sameTables(const solving::FourByFourHeuristic& one, const solving::FourByFourHeuristic& other)
+{
+    for (int group = 0; group < solving::FourByFourHeuristic::kGroups; ++group) {
+        const auto a = one.table(group);
+        const auto b = other.table(group);
+        if (!std::equal(a.begin(), a.end(), b.begin(), b.end())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes of a good file, written from the tables the tests built.
+const std::string& goodFileBytes()
+{
+    static const std::string bytes = [] {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(solving::writeTableFile(*sharedTables(), out));
+        return out.str();
+    }();
+    return bytes;
+}
+
+// A folder of the test's own for the files it writes.
+fs::path scratchFolder()
+{
+    const fs::path folder =
+        fs::path(::testing::TempDir()) /
+        ("solver_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+void writeFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << file;
+}
+
+// A build that stands in for a file that was passed over: it counts its
+// calls and hands over the shared tables.
+struct CountedBuild {
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+
+    std::shared_ptr<const solving::FourByFourHeuristic> operator()(const std::stop_token&) const
+    {
+        ++*calls;
+        return sharedTables();
+    }
+};
+
+TEST(TableFile, TheBuildsFileHoldsExactlyTheTablesTheSolverBuilds)
+{
+    EXPECT_EQ(fs::file_size(kBuiltTableFile), solving::tableFileSize());
+    const auto reading = solving::readTableFile(kBuiltTableFile);
+    ASSERT_NE(reading.tables, nullptr) << reading.problem;
+    EXPECT_EQ(reading.problem, "");
+    EXPECT_TRUE(sameTables(*reading.tables, *sharedTables()));
+    std::ifstream in(kBuiltTableFile, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(bytes == goodFileBytes()) << "the generator writes what writeTableFile writes";
+}
+
+TEST(TableFile, ReadBackGivesTheTablesWritten)
+{
+    const fs::path file = scratchFolder() / "tables";
+    writeFile(file, goodFileBytes());
+    const auto reading = solving::readTableFile(file);
+    ASSERT_NE(reading.tables, nullptr) << reading.problem;
+    EXPECT_TRUE(sameTables(*reading.tables, *sharedTables()));
+}
+
+TEST(TableFile, AGoodFileGivesTheSameAnswersAsBuiltTablesAndNoBuild)
+{
+    const CountedBuild build;
+    Solver fromFile(Solver::TableSource{kBuiltTableFile, build});
+    std::vector<std::pair<SolverBoard, Effort>> asks;
+    std::mt19937 random(43);
+    for (int n = 4; n <= kSolverLargest; ++n) {
+        for (int trial = 0; trial < 4; ++trial) {
+            asks.emplace_back(randomBoard(n, random), Effort::Bounded);
+        }
+    }
+    for (const int number : {1, 9, 12, 42}) {
+        asks.emplace_back(fromKorf(fixtures::kKorfInstances[number - 1].tiles), Effort::Shortest);
+    }
+    asks.emplace_back(fromKorf(fixtures::kKorfInstances[16].tiles), Effort::Bounded);
+    for (const auto& [board, effort] : asks) {
+        SCOPED_TRACE(text(board));
+        const Solution read = fromFile.solve(board, {}, effort);
+        const Solution built = sharedSolver().solve(board, {}, effort);
+        ASSERT_EQ(read.outcome, SolveOutcome::Solved);
+        EXPECT_EQ(read.moves, built.moves);
+        EXPECT_EQ(read.shortest, built.shortest);
+        EXPECT_EQ(read.nodes, built.nodes);
+        EXPECT_TRUE(solves(board, read.moves));
+    }
+    EXPECT_TRUE(fromFile.ready());
+    EXPECT_EQ(fromFile.tableFileProblem(), "");
+    EXPECT_EQ(*build.calls, 0);
+}
+
+// Writes a damaged or foreign file, or none, into the folder given and
+// returns its path.
+using Damage = std::function<fs::path(const fs::path& folder)>;
+
+Damage writing(std::function<void(std::string&)> change)
+{
+    return [change](const fs::path& folder) {
+        std::string bytes = goodFileBytes();
+        change(bytes);
+        const fs::path file = folder / "tables";
+        writeFile(file, bytes);
+        return file;
+    };
+}
+
+// Where the header's fields start: the magic, the version, the tables'
+// count, the first table's tiles' count, and the checksum last.
+constexpr std::size_t kVersionAt = 8;
+constexpr std::size_t kFirstTilesAt = 16;
+constexpr std::size_t kChecksumAt = 76;
+constexpr std::size_t kHeaderBytes = 84;
+
+TEST(TableFile, ADamagedForeignOrMissingFileIsPassedOverAndTheTablesBuilt)
+{
+    struct Row {
+        const char* name;
+        Damage damage;
+        std::string problem;
+    };
+    const std::string size = std::to_string(solving::tableFileSize());
+    const Row rows[] = {
+        {"cut in half", writing([](std::string& b) { b.resize(b.size() / 2); }),
+         "it is cut short: " + std::to_string(goodFileBytes().size() / 2) + " bytes of the " +
+             size + " bytes expected"},
+        {"cut in its header", writing([](std::string& b) { b.resize(40); }),
+         "it is cut short: 40 bytes of the " + size + " bytes expected"},
+        {"cut by its last byte", writing([](std::string& b) { b.pop_back(); }),
+         "it is cut short: " + std::to_string(goodFileBytes().size() - 1) + " bytes of the " +
+             size + " bytes expected"},
+        {"a byte too long", writing([](std::string& b) { b.push_back('\0'); }),
+         "it is longer than its tables: " + std::to_string(goodFileBytes().size() + 1) +
+             " bytes, not " + size + " bytes"},
+        {"a byte of a table flipped", writing([](std::string& b) { b[b.size() / 3] ^= 0x01; }),
+         "it is damaged: its checksum does not match"},
+        {"the last byte flipped",
+         writing([](std::string& b) { b.back() ^= static_cast<char>(0x80); }),
+         "it is damaged: its checksum does not match"},
+        {"a byte of the checksum flipped",
+         writing([](std::string& b) { b[kChecksumAt + 3] ^= 0x10; }),
+         "it is damaged: its checksum does not match"},
+        {"a cost of 0 where tiles are away, checksum made to match", writing([](std::string& b) {
+             b[kHeaderBytes + 1000] = 0;
+             std::uint64_t sum = solving::kChecksumStart;
+             std::size_t at = kHeaderBytes;
+             for (int group = 0; group < solving::FourByFourHeuristic::kGroups; ++group) {
+                 const auto size = solving::FourByFourHeuristic::tableSize(group);
+                 sum = solving::tableChecksum(
+                     sum, {reinterpret_cast<const std::uint8_t*>(b.data()) + at, size});
+                 at += size;
+             }
+             for (int i = 0; i < 8; ++i) {
+                 b[kChecksumAt + static_cast<std::size_t>(i)] = static_cast<char>(sum >> (8 * i));
+             }
+         }),
+         "it is damaged: its tables are not the fewest moves"},
+        {"the wrong magic", writing([](std::string& b) { b[0] = 'X'; }),
+         "it is not a table file of this solver"},
+        {"a picture", writing([](std::string& b) { b = "\x89PNG\r\n\x1a\n" + b.substr(8); }),
+         "it is not a table file of this solver"},
+        {"a few bytes of text", writing([](std::string& b) { b = "tables\n"; }),
+         "it is not a table file of this solver"},
+        {"the wrong version", writing([](std::string& b) { b[kVersionAt] = 2; }),
+         "it is of version 2, not 1"},
+        {"another split of the tiles", writing([](std::string& b) { b[kFirstTilesAt] = 5; }),
+         "it was made for other tables"},
+        {"empty", writing([](std::string& b) { b.clear(); }), "it is empty"},
+        {"a folder",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "tables");
+             return folder / "tables";
+         },
+         "it is a folder"},
+        {"missing", [](const fs::path& folder) { return folder / "tables"; },
+         "there is no such file"},
+    };
+    SolverBoard fourByFour = solvedBoard(4);
+    for (const SolverMove move : {SolverMove::Down, SolverMove::Right, SolverMove::Down}) {
+        ASSERT_TRUE(playOnBoard(fourByFour, move));
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = row.damage(scratchFolder());
+        const auto reading = solving::readTableFile(file);
+        EXPECT_EQ(reading.tables, nullptr);
+        EXPECT_EQ(reading.problem, row.problem);
+
+        const CountedBuild build;
+        Solver solver(Solver::TableSource{file, build});
+        const Solution solution = solver.solve(fourByFour);
+        ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
+        EXPECT_TRUE(solution.shortest);
+        EXPECT_EQ(solution.moves.size(), 3u);
+        EXPECT_TRUE(solves(fourByFour, solution.moves));
+        EXPECT_EQ(*build.calls, 1) << "built once, in place of the file";
+        EXPECT_EQ(solver.tableFileProblem(), row.problem);
+        EXPECT_EQ(solver.buildProblem(), "");
+    }
+}
+
+#ifdef __linux__
+int niceOfThisThread()
+{
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    EXPECT_EQ(errno, 0);
+    return nice;
+}
+
+TEST(TableFile, TheBuildInPlaceOfAFileRunsAtALowerPriorityAndOtherBuildsDoNot)
+{
+    const int ours = niceOfThisThread();
+    if (ours >= 19) {
+        GTEST_SKIP() << "the test already runs at the lowest priority";
+    }
+    auto niceOfBuild = std::make_shared<std::atomic<int>>(-100);
+    auto build = [niceOfBuild](const std::stop_token&) {
+        *niceOfBuild = niceOfThisThread();
+        return sharedTables();
+    };
+    SolverBoard board = solvedBoard(4);
+    ASSERT_TRUE(playOnBoard(board, SolverMove::Down));
+
+    Solver standingIn(Solver::TableSource{scratchFolder() / "missing", build});
+    ASSERT_EQ(standingIn.solve(board).outcome, SolveOutcome::Solved);
+    EXPECT_GT(niceOfBuild->load(), ours);
+
+    Solver buildingOnly(build);
+    ASSERT_EQ(buildingOnly.solve(board).outcome, SolveOutcome::Solved);
+    EXPECT_EQ(niceOfBuild->load(), ours);
+}
+#endif
+
+// ---- A bounded effort ----
+
+// Korf's instances whose shortest search takes more nodes than a bounded
+// effort gives it (600,000 of its 800,000).
+constexpr int kKorfOverTheBudget[] = {3, 15, 17, 22, 26, 32, 49, 53, 56, 59, 60, 72, 82, 88, 98};
+
+bool overTheBudget(int number)
+{
+    return std::find(std::begin(kKorfOverTheBudget), std::end(kKorfOverTheBudget), number) !=
+           std::end(kKorfOverTheBudget);
+}
+
+// Every build answers some of each kind and the hardest board; optimised
+// builds answer all hundred.
+std::vector<KorfInstance> korfInstancesToAnswer()
+{
+#ifdef NDEBUG
+    return {std::begin(fixtures::kKorfInstances), std::end(fixtures::kKorfInstances)};
+#else
+    std::vector<KorfInstance> chosen;
+    for (const int number : {1, 9, 17, 42, 56, 60, 88}) {
+        chosen.push_back(fixtures::kKorfInstances[number - 1]);
+    }
+    return chosen;
+#endif
+}
+
+SolverBoard eightyMoveBoard();
+
+TEST(BoundedEffort, HardBoardsComeBackSolvedNotShortestWithinTheBudget)
+{
+    struct Hard {
+        int number; // 0 for the eighty-move board
+        SolverBoard board;
+        int shortest;
+    };
+    std::vector<Hard> hard{{0, eightyMoveBoard(), 80}};
+    for (const KorfInstance& instance : korfInstancesToAnswer()) {
+        ASSERT_EQ(instance.number, fixtures::kKorfInstances[instance.number - 1].number);
+        if (overTheBudget(instance.number)) {
+            hard.push_back({instance.number, fromKorf(instance.tiles), instance.length});
+        }
+    }
+    for (const Hard& board : hard) {
+        SCOPED_TRACE(testing::Message() << "Korf's instance " << board.number);
+        const Solution solution = sharedSolver().solve(board.board, {}, Effort::Bounded);
+        ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
+        EXPECT_FALSE(solution.shortest);
+        EXPECT_LE(solution.nodes, kBoundedEffortNodes);
+        EXPECT_GT(solution.nodes, 600'000u) << "the shortest search had its share first";
+        EXPECT_GE(static_cast<int>(solution.moves.size()), board.shortest);
+        EXPECT_LE(static_cast<int>(solution.moves.size()), board.shortest * 3 / 2)
+            << "a good solution, from a weight of 3/2 at most";
+        EXPECT_TRUE(solves(board.board, solution.moves));
+    }
+}
+
+TEST(BoundedEffort, EasierBoardsStillGetShortestAnswers)
+{
+    for (const KorfInstance& instance : korfInstancesToAnswer()) {
+        if (overTheBudget(instance.number)) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "Korf's instance " << instance.number);
+        const SolverBoard board = fromKorf(instance.tiles);
+        const Solution solution = sharedSolver().solve(board, {}, Effort::Bounded);
+        ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
+        EXPECT_TRUE(solution.shortest);
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), instance.length);
+        EXPECT_LE(solution.nodes, 600'000u);
+        EXPECT_TRUE(solves(board, solution.moves));
+    }
+    constexpr int kDepth = 14;
+    const auto layers = fourByFourLayers(kDepth);
+    std::mt19937 random(47);
+    for (int d = 1; d <= kDepth; ++d) {
+        const auto& layer = layers[static_cast<std::size_t>(d)];
+        const SolverBoard& board = layer[random() % layer.size()];
+        SCOPED_TRACE(text(board));
+        const Solution solution = sharedSolver().solve(board, {}, Effort::Bounded);
+        ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
+        EXPECT_TRUE(solution.shortest);
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), d);
+    }
+}
+
+TEST(BoundedEffort, AStopDuringItsSearchesCancelsIt)
+{
+    Solver& solver = sharedSolver();
+    solver.prepare();
+    while (!solver.ready()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // Its 800,000 nodes take a tenth of a second or more; the stop comes
+    // well before.
+    Solution solution;
+    std::jthread worker([&](std::stop_token stop) {
+        solution = solver.solve(eightyMoveBoard(), stop, Effort::Bounded);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    worker.request_stop();
+    worker.join();
+    EXPECT_EQ(solution.outcome, SolveOutcome::Cancelled);
+    EXPECT_TRUE(solution.moves.empty());
 }
 
 // ---- Cancelling ----

@@ -82,9 +82,14 @@ private:
         if (lowerBound == 0) {
             return kFound;
         }
-        ++nodes_;
-        if (nodes_ > nodeLimit_ || (nodes_ % kCheckEvery == 0 && stop_.stop_requested())) {
+        // Counted before it is expanded: nodes_ never passes the limit.
+        if (nodes_ == nodeLimit_) {
             stopped_ = stop_.stop_requested();
+            return kGaveUp;
+        }
+        ++nodes_;
+        if (nodes_ % kCheckEvery == 0 && stop_.stop_requested()) {
+            stopped_ = true;
             return kGaveUp;
         }
         int least = std::numeric_limits<int>::max();

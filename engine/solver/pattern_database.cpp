@@ -493,18 +493,6 @@ constexpr std::array<std::uint8_t, 6> kLeft = {1, 5, 6, 9, 10, 13};
 constexpr std::array<std::uint8_t, 6> kRight = {7, 8, 11, 12, 14, 15};
 constexpr std::array<std::uint8_t, 3> kTop = {2, 3, 4};
 
-std::span<const std::uint8_t> groupTiles(int group)
-{
-    switch (group) {
-    case 0:
-        return kLeft;
-    case 1:
-        return kRight;
-    default:
-        return kTop;
-    }
-}
-
 } // namespace
 
 std::optional<PatternDatabase> PatternDatabase::build(std::span<const std::uint8_t> tiles,
@@ -530,6 +518,23 @@ std::optional<PatternDatabase> PatternDatabase::build(std::span<const std::uint8
     return database;
 }
 
+std::span<const std::uint8_t> FourByFourHeuristic::groupTiles(int group)
+{
+    switch (group) {
+    case 0:
+        return kLeft;
+    case 1:
+        return kRight;
+    default:
+        return kTop;
+    }
+}
+
+std::uint64_t FourByFourHeuristic::tableSize(int group)
+{
+    return placements(static_cast<int>(groupTiles(group).size()));
+}
+
 std::unique_ptr<const FourByFourHeuristic> FourByFourHeuristic::build(std::stop_token stop)
 {
     std::unique_ptr<FourByFourHeuristic> heuristic(new FourByFourHeuristic);
@@ -539,13 +544,38 @@ std::unique_ptr<const FourByFourHeuristic> FourByFourHeuristic::build(std::stop_
         if (!heuristic->databases_[static_cast<std::size_t>(group)]) {
             return nullptr;
         }
+    }
+    heuristic->nameGroups();
+    return heuristic;
+}
+
+std::unique_ptr<const FourByFourHeuristic>
+FourByFourHeuristic::fromTables(std::array<std::vector<std::uint8_t>, kGroups> tables)
+{
+    std::unique_ptr<FourByFourHeuristic> heuristic(new FourByFourHeuristic);
+    for (int group = 0; group < kGroups; ++group) {
+        auto& table = tables[static_cast<std::size_t>(group)];
+        assert(table.size() == tableSize(group));
+        heuristic->databases_[static_cast<std::size_t>(group)].emplace(std::move(table));
+    }
+    heuristic->nameGroups();
+    return heuristic;
+}
+
+void FourByFourHeuristic::nameGroups()
+{
+    for (int group = 0; group < kGroups; ++group) {
         for (const std::uint8_t tile : groupTiles(group)) {
-            heuristic->groupOf_[tile] = static_cast<std::uint8_t>(group);
-            heuristic->mirrorGroupOf_[static_cast<std::size_t>(mirrorTile(tile))] =
+            groupOf_[tile] = static_cast<std::uint8_t>(group);
+            mirrorGroupOf_[static_cast<std::size_t>(mirrorTile(tile))] =
                 static_cast<std::uint8_t>(group);
         }
     }
-    return heuristic;
+}
+
+std::span<const std::uint8_t> FourByFourHeuristic::table(int group) const
+{
+    return databases_[static_cast<std::size_t>(group)]->table();
 }
 
 int FourByFourHeuristic::groupCost(int group, const Positions& positions) const

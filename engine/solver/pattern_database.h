@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 namespace tessarine::solving {
@@ -43,11 +44,17 @@ public:
     // Nothing, when stop is requested first.
     static std::optional<PatternDatabase> build(std::span<const std::uint8_t> tiles,
                                                 std::stop_token stop);
+    // A table built before, read back from where it was kept.
+    explicit PatternDatabase(std::vector<std::uint8_t> table) : table_(std::move(table)) {}
 
     int cost(std::uint32_t rank) const { return table_[rank]; }
     std::size_t bytes() const { return table_.size(); }
+    // The costs, by placement rank.
+    std::span<const std::uint8_t> table() const { return table_; }
 
 private:
+    PatternDatabase() = default;
+
     std::vector<std::uint8_t> table_;
 };
 
@@ -62,6 +69,16 @@ public:
 
     // Nothing, when stop is requested first.
     static std::unique_ptr<const FourByFourHeuristic> build(std::stop_token stop);
+    // Tables built before, one a group in group order, each of
+    // tableSize(group) entries.
+    static std::unique_ptr<const FourByFourHeuristic>
+    fromTables(std::array<std::vector<std::uint8_t>, kGroups> tables);
+
+    // The tiles of a group, 1 to 15, and how many entries its table has.
+    static std::span<const std::uint8_t> groupTiles(int group);
+    static std::uint64_t tableSize(int group);
+    // The costs of a group's table, by placement rank.
+    std::span<const std::uint8_t> table(int group) const;
 
     // Positions are indexed by tile, tile 0 being the blank.
     using Positions = std::array<std::uint8_t, kFourCells>;
@@ -80,6 +97,7 @@ public:
 
 private:
     FourByFourHeuristic() = default;
+    void nameGroups();
 
     std::array<std::optional<PatternDatabase>, kGroups> databases_;
     std::array<std::uint8_t, kFourCells> groupOf_{};

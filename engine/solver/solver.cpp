@@ -4,6 +4,8 @@
 #include "engine/solver/optimal_search.h"
 #include "engine/solver/pattern_database.h"
 #include "engine/solver/reduction.h"
+#include "engine/solver/table_file.h"
+#include "engine/solver/thread_priority.h"
 #include "engine/solver/three_table.h"
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -24,27 +27,50 @@ namespace {
 using solving::Grid;
 using solving::gridOf;
 
-// How the 4 x 4 corner of a larger board is finished: the shortest way if a
-// few thousand nodes find it, else by searches that weigh the lower bound
-// ever more and so dive sooner, each with a cap on its nodes. Together they
-// take at most some milliseconds' worth of nodes, and come to a few moves
-// above the shortest on average.
-struct CornerStep {
+// How a 4 x 4 grid is finished when its search is held to a count of
+// nodes: the shortest way if that many find it, else by searches that weigh
+// the lower bound ever more and so dive sooner, each with a cap on its
+// nodes; past them all, by one more row and column and the 3 x 3 table.
+struct FinishStep {
     solving::Weight weight;
     std::uint64_t nodeLimit;
 };
-constexpr CornerStep kCornerSteps[] = {
+
+// A larger board's 4 x 4 corner: some milliseconds' worth of nodes in all,
+// and a few moves above the shortest on average.
+constexpr FinishStep kCornerSteps[] = {
     {{1, 1}, 5'000},
     {{5, 4}, 10'000},
     {{3, 2}, 20'000},
     {{2, 1}, 20'000},
 };
 
-Solution solved(std::vector<SolverMove> moves, bool shortest)
+// A 4 x 4 board at a bounded effort. The shortest search's share finds most
+// boards' shortest solutions (all but about one random board in eight, and
+// one in seven of Korf's hundred); past it, a weight of 5/4 finds the rest of
+// Korf's within a few moves, and 3/2 the hardest boards there are.
+constexpr FinishStep kBoundedSteps[] = {
+    {{1, 1}, 600'000},
+    {{5, 4}, 100'000},
+    {{3, 2}, 50'000},
+    {{2, 1}, 50'000},
+};
+
+constexpr std::uint64_t nodesOf(std::span<const FinishStep> steps)
+{
+    std::uint64_t nodes = 0;
+    for (const FinishStep& step : steps) {
+        nodes += step.nodeLimit;
+    }
+    return nodes;
+}
+static_assert(nodesOf(kBoundedSteps) == kBoundedEffortNodes);
+
+Solution solved(std::vector<SolverMove> moves, bool shortest, std::uint64_t nodes = 0)
 {
     // No moves at all is as short as it gets.
     const bool none = moves.empty();
-    return {SolveOutcome::Solved, std::move(moves), shortest || none, {}};
+    return {SolveOutcome::Solved, std::move(moves), shortest || none, {}, nodes};
 }
 
 Solution cancelled()
@@ -102,7 +128,10 @@ std::shared_ptr<const solving::FourByFourHeuristic> buildFourByFour(std::stop_to
 } // namespace
 
 struct Solver::Impl {
-    explicit Impl(TableBuild build) : buildTables(std::move(build)) {}
+    explicit Impl(TableSource source)
+        : tableFile(std::move(source.file)),
+          buildTables(source.build ? std::move(source.build) : TableBuild(buildFourByFour))
+    {}
 
     const solving::ThreeByThreeTable& threeByThree()
     {
@@ -117,38 +146,57 @@ struct Solver::Impl {
         // The thread of a failed build, joined once the lock is released.
         std::jthread finished;
         const std::lock_guard lock(mutex);
-        if (state == TableState::Building || state == TableState::Built) {
+        if (state == TableState::Preparing || state == TableState::Built) {
             return;
         }
         finished = std::move(builder);
-        state = TableState::Building;
+        state = TableState::Preparing;
         problem.clear();
         try {
-            builder = std::jthread([this](std::stop_token stop) { build(stop); });
+            builder = std::jthread([this](std::stop_token stop) { obtain(stop); });
         } catch (...) {
             fail(std::current_exception());
         }
     }
 
-    void build(const std::stop_token& stop)
+    // Reads the tables from their file, or builds them when there is none
+    // or it cannot be trusted.
+    void obtain(const std::stop_token& stop)
     {
-        std::shared_ptr<const solving::FourByFourHeuristic> built;
-        std::exception_ptr error;
-        try {
-            built = buildTables(stop);
-            if (built == nullptr) {
-                // Only the solver's end stops a build, and no one waits then.
-                throw std::runtime_error("the build was stopped");
+        std::shared_ptr<const solving::FourByFourHeuristic> obtained;
+        if (!tableFile.empty()) {
+            solving::TableFileReading reading = solving::readTableFile(tableFile);
+            obtained = std::move(reading.tables);
+            const std::lock_guard lock(mutex);
+            fileProblem = std::move(reading.problem);
+            if (obtained == nullptr && fileProblem.empty()) {
+                fileProblem = "out of memory"; // short enough to need no allocation
             }
-        } catch (...) {
-            error = std::current_exception();
+        }
+        std::exception_ptr error;
+        if (obtained == nullptr) {
+            if (!tableFile.empty()) {
+                // Standing in for the file, while the program goes on.
+                solving::lowerThisThreadsPriority();
+            }
+            buildingNow.store(true, std::memory_order_release);
+            try {
+                obtained = buildTables(stop);
+                if (obtained == nullptr) {
+                    // Only the solver's end stops a build, and no one waits then.
+                    throw std::runtime_error("the build was stopped");
+                }
+            } catch (...) {
+                error = std::current_exception();
+            }
         }
         {
             const std::lock_guard lock(mutex);
+            buildingNow.store(false, std::memory_order_release);
             if (error) {
                 fail(error);
             } else {
-                heuristic = std::move(built);
+                heuristic = std::move(obtained);
                 state = TableState::Built;
                 ready.store(true, std::memory_order_release);
             }
@@ -174,7 +222,7 @@ struct Solver::Impl {
     {
         prepare();
         std::unique_lock lock(mutex);
-        if (!builtSignal.wait(lock, stop, [this] { return state != TableState::Building; })) {
+        if (!builtSignal.wait(lock, stop, [this] { return state != TableState::Preparing; })) {
             return nullptr;
         }
         if (state != TableState::Built) {
@@ -184,27 +232,41 @@ struct Solver::Impl {
         return heuristic;
     }
 
-    Solution solve(const SolverBoard& board, const std::stop_token& stop);
+    Solution solve(const SolverBoard& board, const std::stop_token& stop, Effort effort);
 
+    struct Finished {
+        bool cancelled = false;
+        bool shortest = false; // found by the first step, unweighted
+        std::uint64_t nodes = 0;
+    };
+    Finished finish(const solving::FourByFourHeuristic& heuristic, Grid grid,
+                    std::span<const FinishStep> steps, const std::stop_token& stop,
+                    std::vector<SolverMove>& moves);
+
+    const std::filesystem::path tableFile;
     const TableBuild buildTables;
 
     std::once_flag threeOnce;
     std::unique_ptr<const solving::ThreeByThreeTable> three;
 
-    enum class TableState { NotStarted, Building, Built, Failed };
+    enum class TableState { NotStarted, Preparing, Built, Failed };
     std::mutex mutex;
     std::condition_variable_any builtSignal;
-    TableState state = TableState::NotStarted; // guarded by mutex, as are the next two
+    TableState state = TableState::NotStarted; // guarded by mutex, as are the next three
     std::string problem;                       // why the last build failed
+    std::string fileProblem;                   // why the file was passed over
     std::shared_ptr<const solving::FourByFourHeuristic> heuristic;
     std::atomic<bool> ready{false};
+    std::atomic<bool> buildingNow{false};
     // Last, so that it is stopped and joined before anything it uses goes.
     std::jthread builder;
 };
 
-Solver::Solver() : Solver(buildFourByFour) {}
+Solver::Solver() : Solver(TableSource{}) {}
 
-Solver::Solver(TableBuild buildTables) : impl_(std::make_unique<Impl>(std::move(buildTables))) {}
+Solver::Solver(TableBuild buildTables) : Solver(TableSource{{}, std::move(buildTables)}) {}
+
+Solver::Solver(TableSource tables) : impl_(std::make_unique<Impl>(std::move(tables))) {}
 
 Solver::~Solver() = default;
 
@@ -223,22 +285,69 @@ bool Solver::ready() const noexcept
     return impl_->ready.load(std::memory_order_acquire);
 }
 
+bool Solver::building() const noexcept
+{
+    return impl_->buildingNow.load(std::memory_order_acquire);
+}
+
 std::string Solver::buildProblem() const
 {
     const std::lock_guard lock(impl_->mutex);
     return impl_->state == Impl::TableState::Failed ? impl_->problem : std::string();
 }
 
-Solution Solver::solve(const SolverBoard& board, std::stop_token stop)
+std::string Solver::tableFileProblem() const
+{
+    const std::lock_guard lock(impl_->mutex);
+    return impl_->fileProblem;
+}
+
+Solution Solver::solve(const SolverBoard& board, std::stop_token stop, Effort effort)
 {
     try {
-        return impl_->solve(board, stop);
+        return impl_->solve(board, stop, effort);
     } catch (...) {
         return failed(kSolving, std::current_exception());
     }
 }
 
-Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& stop)
+// Finishes a 4 x 4 grid, a board's own or the corner a larger board's
+// reduction left: the steps in order, the first to find a solution within its
+// nodes giving the moves; past them all, one more row and column of the grid
+// and the 3 x 3 table. Appends the moves.
+Solver::Impl::Finished Solver::Impl::finish(const solving::FourByFourHeuristic& heuristic,
+                                            Grid grid, std::span<const FinishStep> steps,
+                                            const std::stop_token& stop,
+                                            std::vector<SolverMove>& moves)
+{
+    Finished finished;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const FinishStep& step = steps[i];
+        const auto result =
+            step.weight.numerator == step.weight.denominator
+                ? solving::searchShortest(heuristic, grid, stop, step.nodeLimit)
+                : solving::searchWeighted(heuristic, grid, step.weight, stop, step.nodeLimit);
+        finished.nodes += result.nodes;
+        if (result.end == solving::SearchEnd::Cancelled) {
+            finished.cancelled = true;
+            return finished;
+        }
+        if (result.end == solving::SearchEnd::Found) {
+            append(moves, result.moves);
+            finished.shortest = i == 0 && step.weight.numerator == step.weight.denominator;
+            return finished;
+        }
+    }
+    solving::Reducer reducer(stop);
+    if (!reducer.reduce(grid, 3, moves)) {
+        finished.cancelled = true;
+        return finished;
+    }
+    append(moves, threeByThree().solve(solving::cornerOf(grid, 3)));
+    return finished;
+}
+
+Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& stop, Effort effort)
 {
     if (std::string why = boardProblem(board); !why.empty()) {
         return {SolveOutcome::Invalid, {}, false, std::move(why)};
@@ -265,39 +374,32 @@ Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& st
     if (heuristic == nullptr) {
         return cancelled();
     }
-    if (grid.n == 4) {
+    if (grid.n == 4 && effort == Effort::Shortest) {
         const auto result = solving::searchShortest(*heuristic, grid, stop);
         if (result.end != solving::SearchEnd::Found) {
             return cancelled();
         }
-        return solved(result.moves, true);
+        return solved(result.moves, true, result.nodes);
+    }
+    std::vector<SolverMove> moves;
+    if (grid.n == 4) {
+        const Finished finished = finish(*heuristic, grid, kBoundedSteps, stop, moves);
+        if (finished.cancelled) {
+            return cancelled();
+        }
+        return solved(std::move(moves), finished.shortest, finished.nodes);
     }
 
-    std::vector<SolverMove> moves;
     solving::Reducer reducer(stop);
     if (!reducer.reduce(grid, 4, moves)) {
         return cancelled();
     }
-    const Grid corner = solving::cornerOf(grid, 4);
-    for (const CornerStep& step : kCornerSteps) {
-        const auto result =
-            step.weight.numerator == step.weight.denominator
-                ? solving::searchShortest(*heuristic, corner, stop, step.nodeLimit)
-                : solving::searchWeighted(*heuristic, corner, step.weight, stop, step.nodeLimit);
-        if (result.end == solving::SearchEnd::Cancelled) {
-            return cancelled();
-        }
-        if (result.end == solving::SearchEnd::Found) {
-            append(moves, result.moves);
-            return solved(std::move(moves), false);
-        }
-    }
-    // Past every cap: one more row and column, and the 3 x 3 table.
-    if (!reducer.reduce(grid, 3, moves)) {
+    const Finished finished =
+        finish(*heuristic, solving::cornerOf(grid, 4), kCornerSteps, stop, moves);
+    if (finished.cancelled) {
         return cancelled();
     }
-    append(moves, threeByThree().solve(solving::cornerOf(grid, 3)));
-    return solved(std::move(moves), false);
+    return solved(std::move(moves), false, finished.nodes);
 }
 
 } // namespace tessarine

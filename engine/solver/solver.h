@@ -3,20 +3,31 @@
 // The solver: moves that bring every tile home.
 //
 // - 3 x 3: always a shortest solution, read from a table of every board.
-// - 4 x 4: always a shortest solution, by iterative-deepening A* over tables
-//   of 6, 6 and 3 tiles ("the 4 x 4 tables": 11 MiB, built in memory on a
-//   thread of the solver's own the first time they are asked for, in about
-//   two seconds; never written anywhere).
+// - 4 x 4: a shortest solution by iterative-deepening A* over tables of 6, 6
+//   and 3 tiles ("the 4 x 4 tables": 11 MiB). Asked for the shortest
+//   whatever it takes, it always gives one, in milliseconds for most boards
+//   and minutes for the very hardest. Asked for a bounded effort, as the
+//   window asks, it gives the shortest when that is found within a fixed
+//   count of nodes, and otherwise a good solution, a few moves longer, from
+//   searches that weigh the lower bound more: an answer within a fraction of
+//   a second on any board.
 // - 5 x 5 to 7 x 7: a good solution, not the shortest: rows and columns are
 //   brought home from the top left until a 4 x 4 corner is left, which the
 //   4 x 4 search finishes, the shortest way when that is quick and nearly so
 //   otherwise.
 //
-// A program keeps one Solver, calls prepare() at start-up, asks ready() from
-// any thread whenever it likes (it never blocks), and calls solve() on a
-// worker thread with a stop token it can trip to cancel:
+// The 4 x 4 tables are read from a file the build made, when the solver is
+// given one (table_file.h): in milliseconds, the first time they are needed.
+// Without a file, or when the file cannot be trusted, they are built in
+// memory on a thread of the solver's own, in seconds; a build that stands in
+// for a file runs at a lowered priority.
 //
-//     Solution s = solver.solve(board, stopToken);
+// A program keeps one Solver, calls prepare() when it knows the tables will
+// be wanted, asks ready() from any thread whenever it likes (it never
+// blocks), and calls solve() on a worker thread with a stop token it can trip
+// to cancel:
+//
+//     Solution s = solver.solve(board, stopToken, Effort::Bounded);
 //     for (SolverMove move : s.moves)
 //         ...
 //
@@ -24,6 +35,8 @@
 // Once a Solver is made, nothing here throws: running out of memory or of
 // threads comes back as a Failed solution, and the next call tries again.
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -50,11 +63,29 @@ struct Solution {
     SolveOutcome outcome = SolveOutcome::Invalid;
     // The moves to play in order.
     std::vector<SolverMove> moves;
-    // True when no shorter solution exists: always at 3 x 3 and 4 x 4.
+    // True when no shorter solution exists: always at 3 x 3, and at 4 x 4
+    // unless a bounded effort settled for a good one.
     bool shortest = false;
     // Why, in plain words, when Invalid or Failed.
     std::string problem;
+    // The nodes the 4 x 4 searches expanded, all of them together.
+    std::uint64_t nodes = 0;
 };
+
+// How much work a 4 x 4 board may take.
+enum class Effort {
+    // A shortest solution however long its search takes: minutes for the
+    // hardest boards, 80 moves from solved.
+    Shortest,
+    // A shortest solution when its search finds one within a fixed count of
+    // nodes, else a good one from the weighted searches: kBoundedEffortNodes
+    // at most in all, a fraction of a second on a slow machine. A count, not
+    // a time, so that a board always gets the same answer.
+    Bounded,
+};
+
+// The most nodes a Bounded 4 x 4 solve expands, every search together.
+inline constexpr std::uint64_t kBoundedEffortNodes = 800'000;
 
 class Solver {
 public:
@@ -63,37 +94,59 @@ public:
     using TableBuild =
         std::function<std::shared_ptr<const solving::FourByFourHeuristic>(std::stop_token)>;
 
+    // Where the 4 x 4 tables come from.
+    struct TableSource {
+        // The file the build wrote them to, read the first time they are
+        // needed; none when empty. A file that is missing or cannot be
+        // trusted is passed over, and the tables built instead, at a lowered
+        // priority.
+        std::filesystem::path file;
+        // What builds them; the solver's own build when empty.
+        TableBuild build;
+    };
+
+    // Builds the 4 x 4 tables itself.
     Solver();
     // Builds the 4 x 4 tables with buildTables: tests share one set of
     // tables among solvers this way, and make a build fail.
     explicit Solver(TableBuild buildTables);
+    explicit Solver(TableSource tables);
     // Stops a build of the tables in progress and waits for its thread.
     ~Solver();
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // Starts building the 4 x 4 tables on a thread of the solver's own and
-    // returns at once. While they are being built, or once they are, it does
-    // nothing more; after a build that failed, it starts another.
+    // Starts getting the 4 x 4 tables, from their file or by building them,
+    // on a thread of the solver's own, and returns at once. While that is
+    // under way, or once it is done, it does nothing more; after a build that
+    // failed, it starts another.
     void prepare();
 
-    // Whether the 4 x 4 tables are built. Never blocks.
+    // Whether the 4 x 4 tables are in memory. Never blocks.
     bool ready() const noexcept;
+
+    // Whether the 4 x 4 tables are being built, which takes seconds, and not
+    // read from their file, which takes milliseconds. Never blocks.
+    bool building() const noexcept;
 
     // Why the last build of the 4 x 4 tables failed, while no other has
     // started since; "" otherwise.
     std::string buildProblem() const;
 
+    // Why the table file was passed over the last time it was read; "" when
+    // it was read, or has not been yet.
+    std::string tableFileProblem() const;
+
     // Solves a board. Unsolvable and invalid boards are answered at once. At
-    // 4 x 4 and above it needs the 4 x 4 tables: it starts their build if
-    // need be, or again if the last one failed, and waits for it. Tripping
-    // stop makes it return Cancelled within a millisecond or so, whether it
-    // is waiting or searching. With the tables built, 5 x 5 to 7 x 7 boards
-    // take a few milliseconds; a 4 x 4 board takes milliseconds to a
-    // fraction of a second, but the very hardest (80 moves from solved) take
-    // minutes. When memory or threads run out, in the build or in the
-    // search, it returns Failed and says so.
-    Solution solve(const SolverBoard& board, std::stop_token stop = {});
+    // 4 x 4 and above it needs the 4 x 4 tables: it starts getting them if
+    // need be, or again if the last build failed, and waits for them.
+    // Tripping stop makes it return Cancelled within a millisecond or so,
+    // whether it is waiting or searching. With the tables in memory, 5 x 5 to
+    // 7 x 7 boards take a few milliseconds, and 4 x 4 boards what effort
+    // says. When memory or threads run out, in the build or in the search, it
+    // returns Failed and says so.
+    Solution solve(const SolverBoard& board, std::stop_token stop = {},
+                   Effort effort = Effort::Shortest);
 
 private:
     struct Impl;
