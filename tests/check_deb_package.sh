@@ -46,6 +46,7 @@ expected=(
     ./usr/share/metainfo/"$id".metainfo.xml
     ./usr/share/man/man6/tessarine.6.gz
     ./usr/share/icons/hicolor/scalable/apps/"$id".svg
+    ./usr/share/games/tessarine/solver-4x4.tables
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=(./usr/share/icons/hicolor/${size}x${size}/apps/"$id".png)
@@ -54,6 +55,10 @@ diff -u <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
     <(cd "$root" && find . ! -type d | LC_ALL=C sort) ||
     fail "the package does not hold exactly the files expected (- missing, + extra)"
 gzip --test "$root/usr/share/man/man6/tessarine.6.gz" || fail "the manual page is not gzipped"
+# The game finds the solver's tables from its own folder, as the build made them.
+tables=$root/usr/games/../share/games/tessarine/solver-4x4.tables
+cmp "$tables" "$build/share/games/tessarine/solver-4x4.tables" ||
+    fail "the package's solver tables are not the ones the build made"
 
 # The entry starts the packaged game and shows the packaged icon; the
 # metainfo names the packaged entry.
