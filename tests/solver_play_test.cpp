@@ -6,11 +6,17 @@
 #include <QComboBox>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <new>
 #include <random>
+#include <thread>
 
 #include "engine/solver/pattern_database.h"
+#include "engine/solver/table_file.h"
+#include "engine/solver_bridge.h"
 #include "render/board_geometry.h"
+#include "tests/support/korf_instances.h"
 #include "tests/support/window_fixture.h"
 
 using namespace tessarine;
@@ -78,12 +84,11 @@ TEST_F(SolverPlay, HintAndSolveAreOfferedOnlyWhileTheGameRuns)
     EXPECT_FALSE(action("hint")->isEnabled());
     click("Command3");
     QMenu* menu = openMenu();
-    // At 4 x 4 the solver first builds its tables, and the open menu says so
-    // until they are built.
-    EXPECT_FALSE(action("hint")->isEnabled());
-    EXPECT_EQ(action("hint")->text(), "&Hint (getting ready\u2026)");
-    EXPECT_TRUE(waitUntil([&] { return action("hint")->isEnabled(); }));
+    // The window found the tables the build made, from its own folder, and
+    // read them as the game was dealt.
+    EXPECT_TRUE(action("hint")->isEnabled());
     EXPECT_EQ(action("hint")->text(), "&Hint");
+    EXPECT_TRUE(action("solve")->isEnabled());
     EXPECT_EQ(action("solve")->text(), "&Solve");
     menu->close();
 }
@@ -230,12 +235,104 @@ TEST_F(SolverPlay, AnAnswerToABoardThatHasSinceChangedIsDropped)
     EXPECT_EQ(tilesOf(state()), stopped) << "a click stops Solve, and what it had left is dropped";
 }
 
+TEST_F(SolverPlay, HintAndSolveAnswerTheHardestBoardsAndNeverStayAtWorking)
+{
+    // Eighty moves from solved, none further: its shortest solution takes
+    // the search minutes, so the solver settles for a good one.
+    const SolverBoard hardest =
+        fixtures::fromKorf({15, 14, 8, 12, 10, 11, 9, 13, 2, 6, 5, 1, 3, 7, 4, 0});
+    start(tilesOf(gameStateOf(hardest)));
+    const QImage plain = boardImage();
+    choose("hint");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    EXPECT_EQ(state().tries, 0);
+    wait(1300);
+    ASSERT_EQ(boardImage(), plain) << "the outline has gone";
+    choose("solve");
+    ASSERT_TRUE(waitUntil([&] { return !messages_->shown.empty(); }));
+    EXPECT_TRUE(isSolved(state()));
+    EXPECT_GE(state().tries, 80);
+    EXPECT_EQ(phase(), Phase::Won);
+}
+
+// The table file the build made, named outright, and a build that would
+// fail the test if the file were passed over.
+class SolverWithTableFile : public SolverPlay {
+protected:
+    void adjustServices(PlatformServices& services) override
+    {
+        services.solverTables.file = TESSARINE_SOLVER_TABLES;
+        services.solverTables.build =
+            [this](std::stop_token) -> std::shared_ptr<const solving::FourByFourHeuristic> {
+            ++builds_;
+            return nullptr;
+        };
+    }
+    std::atomic<int> builds_ = 0;
+};
+
+TEST_F(SolverWithTableFile, HintIsOfferedRightAfterTheFirstDealAndAnswers)
+{
+    start(oneMoveFromSolved(4));
+    const QImage plain = boardImage();
+    QMenu* menu = openMenu();
+    EXPECT_TRUE(action("hint")->isEnabled()) << action("hint")->text().toStdString();
+    EXPECT_EQ(action("hint")->text(), "&Hint");
+    EXPECT_TRUE(action("solve")->isEnabled());
+    action("hint")->trigger();
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(builds_, 0);
+}
+
+// No table file where one is named: the tables are built, by a build the
+// test holds until it lets it go.
+class SolverWithoutTableFile : public SolverPlay {
+protected:
+    void adjustServices(PlatformServices& services) override
+    {
+        services.solverTables.file =
+            std::filesystem::path(::testing::TempDir()) / "no such folder" / "tables";
+        services.solverTables.build =
+            [this](std::stop_token stop) -> std::shared_ptr<const solving::FourByFourHeuristic> {
+            ++builds_;
+            while (!released_ && !stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return stop.stop_requested() ? nullptr
+                                         : solving::readTableFile(TESSARINE_SOLVER_TABLES).tables;
+        };
+    }
+    std::atomic<int> builds_ = 0;
+    std::atomic<bool> released_ = false;
+};
+
+TEST_F(SolverWithoutTableFile, TheFirstDealStartsABuildAndTheMenuSaysSoUntilItEnds)
+{
+    start(oneMoveFromSolved(4));
+    // The build starts with the game, before anyone asks for help.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builds_ == 1; }, 10000));
+    QMenu* menu = openMenu();
+    EXPECT_FALSE(action("hint")->isEnabled());
+    EXPECT_EQ(action("hint")->text(), "&Hint (getting ready\u2026)");
+    EXPECT_EQ(action("solve")->text(), "&Solve (getting ready\u2026)");
+    released_ = true;
+    EXPECT_TRUE(waitUntil([&] { return action("hint")->isEnabled(); }));
+    EXPECT_EQ(action("hint")->text(), "&Hint");
+    EXPECT_EQ(action("solve")->text(), "&Solve");
+    menu->close();
+    const QImage plain = boardImage();
+    choose("hint");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    EXPECT_EQ(builds_, 1);
+}
+
 // Tables that cannot be built, as when memory runs out.
 class SolverWithoutMemory : public SolverPlay {
 protected:
     void adjustServices(PlatformServices& services) override
     {
-        services.solverTables =
+        services.solverTables.build =
             [this](std::stop_token) -> std::shared_ptr<const solving::FourByFourHeuristic> {
             ++builds_;
             throw std::bad_alloc();

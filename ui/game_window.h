@@ -34,7 +34,7 @@ struct PlatformServices {
     std::unique_ptr<FileChooser> fileChooser;
     std::unique_ptr<TimeSource> time;
     std::function<void()> endProgram;
-    Solver::TableBuild solverTables;          // the solver builds its own
+    Solver::TableSource solverTables;         // the tables the game was built with
     PictureSource::Reader readPicture;        // the picture reader reads
     std::unique_ptr<BestResults> bestResults; // in the player's data folder
 };

@@ -1,10 +1,14 @@
 #include "ui/solver_controller.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
 
 #include "engine/solver_bridge.h"
+#include "tessarine_data.h"
 #include "ui/game_session.h"
 #include "ui/time_source.h"
 
@@ -21,20 +25,37 @@ constexpr int kLongestSolveMilliseconds = 10'000;
 constexpr int kMostSteps = kLongestSolveMilliseconds / kQuickestStepMilliseconds;
 constexpr int kReadinessMilliseconds = 200;
 
+// The solver's tables as the build made them: where the game is installed,
+// or else in the build folder it was built in. Only looked for, not read.
+std::filesystem::path tableFileNearProgram()
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("/" TESSARINE_SOLVER_TABLES_NAME);
+    const QFileInfo installed(folder.filePath(QStringLiteral(TESSARINE_DATA_FROM_PROGRAM) + name));
+    const QFileInfo built(
+        folder.filePath(QStringLiteral(TESSARINE_BUILD_DATA_FROM_PROGRAM) + name));
+    return (installed.exists() || !built.exists() ? installed : built).filesystemAbsoluteFilePath();
+}
+
 } // namespace
 
 SolverController::SolverController(GameSession& session, TimeSource& time,
-                                   Solver::TableBuild buildTables, QObject* parent)
+                                   Solver::TableSource tables, QObject* parent)
     : QObject(parent), session_(session),
-      solver_(buildTables ? Solver(std::move(buildTables)) : Solver()),
+      tableFile_(tables.file.empty() && !tables.build ? tableFileNearProgram() : tables.file),
+      solver_(Solver::TableSource{tableFile_, std::move(tables.build)}),
       solveStep_(time.makeTicker(kSolveStepMilliseconds, TimeSource::Repeat::Every, this)),
       readiness_(time.makeTicker(kReadinessMilliseconds, TimeSource::Repeat::Every, this))
 {
     connect(solveStep_, &Ticker::ticked, this, &SolverController::playNextMove);
     connect(readiness_, &Ticker::ticked, this, &SolverController::watchReadiness);
     // Anything that changes the board but Solve's own moves makes an answer
-    // stale.
-    connect(&session_, &GameSession::dealt, this, &SolverController::stop);
+    // stale. A new game is also when help is first wanted.
+    connect(&session_, &GameSession::dealt, this, [this] {
+        stop();
+        if (session_.state().size >= 4)
+            getReady();
+    });
     connect(&session_, &GameSession::moved, this, [this](const auto&, Mover mover) {
         if (mover == Mover::Player)
             stop();
@@ -59,22 +80,40 @@ SolverController::Offer SolverController::offer()
         // fails once more: the menu never waits for good.
         if (!solver_.buildProblem().empty())
             return busy_ ? Offer::Working : Offer::Ready;
-        solver_.prepare();
-        if (!readiness_->isActive())
-            readiness_->start();
-        return Offer::GettingReady;
+        getReady();
+        // Reading the tables' file takes milliseconds, which an ask may wait.
+        if (solver_.building())
+            return Offer::GettingReady;
     }
     if (busy_ || solveStep_->isActive())
         return Offer::Working;
     return Offer::Ready;
 }
 
+void SolverController::getReady()
+{
+    solver_.prepare();
+    if (!readiness_->isActive())
+        readiness_->start();
+}
+
 void SolverController::watchReadiness()
 {
-    if (!solver_.ready() && solver_.buildProblem().empty())
-        return;
-    readiness_->stop();
-    emit offerChanged();
+    const bool building = solver_.building();
+    if (building && !saidBuilding_) {
+        const std::string why = solver_.tableFileProblem();
+        if (!why.empty())
+            qWarning("Tessarine: the solver's tables in %s are passed over, as %s; they are "
+                     "built instead",
+                     qPrintable(QString::fromStdU16String(tableFile_.u16string())), why.c_str());
+    }
+    const bool done = solver_.ready() || !solver_.buildProblem().empty();
+    if (done)
+        readiness_->stop();
+    if (done || building != saidBuilding_) {
+        saidBuilding_ = building && !done;
+        emit offerChanged();
+    }
 }
 
 void SolverController::hint()
@@ -96,7 +135,7 @@ void SolverController::ask(Use use)
     const quint64 asked = generation_;
     const SolverBoard board = solverBoardOf(session_.state());
     worker_ = std::jthread([this, board, asked, use](std::stop_token stop) {
-        Solution solution = solver_.solve(board, stop);
+        Solution solution = solver_.solve(board, stop, Effort::Bounded);
         if (stop.stop_requested())
             return;
         // Back on the window's thread; dropped if the controller is gone by then.

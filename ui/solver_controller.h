@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <deque>
+#include <filesystem>
 #include <thread>
 
 #include "engine/board.h"
@@ -26,14 +27,14 @@ public:
     // What Hint and Solve can do at the moment.
     enum class Offer {
         None,         // no game runs
-        GettingReady, // the solver builds what it needs for this size
+        GettingReady, // the solver builds its tables, which takes seconds
         Working,      // an answer is on its way, or being played
         Ready,
     };
 
-    // buildTables, when given, builds the solver's 4 x 4 tables in place of
-    // the solver's own build.
-    SolverController(GameSession& session, TimeSource& time, Solver::TableBuild buildTables = {},
+    // Where the solver's 4 x 4 tables come from: when neither a file nor a
+    // build is given, the file the game was built or installed with.
+    SolverController(GameSession& session, TimeSource& time, Solver::TableSource tables = {},
                      QObject* parent = nullptr);
     // Cancels a search under way and waits for its thread.
     ~SolverController() override;
@@ -60,8 +61,10 @@ private:
     void take(Use use, const Solution& solution);
     void playNextMove();
     void watchReadiness();
+    void getReady();
 
     GameSession& session_;
+    const std::filesystem::path tableFile_; // none when the tables are only built
     Solver solver_;
     std::jthread worker_;
     bool busy_ = false;
@@ -73,6 +76,7 @@ private:
     std::deque<std::vector<Direction>> steps_;
     Ticker* solveStep_;
     Ticker* readiness_;
+    bool saidBuilding_ = false; // what watchReadiness last saw of the build
 };
 
 } // namespace tessarine
