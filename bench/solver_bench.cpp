@@ -1,6 +1,8 @@
-// The solver: building the 4 x 4 tables, the shortest solutions of random
-// 4 x 4 boards, and the solutions of 5 x 5 to 7 x 7 boards, with how long
-// those are next to a lower bound and, near solved, next to the shortest.
+// The solver: building the 4 x 4 tables, or reading them from the file the
+// build made, until a first answer; the shortest solutions of random 4 x 4
+// boards, and the answers within a bounded effort to the hardest; and the
+// solutions of 5 x 5 to 7 x 7 boards, with how long those are next to a
+// lower bound and, near solved, next to the shortest.
 #include <benchmark/benchmark.h>
 
 #include "bench/heap_count.h"
@@ -9,6 +11,7 @@
 #include "engine/solver/optimal_search.h"
 #include "engine/solver/pattern_database.h"
 #include "engine/solver/solver.h"
+#include "engine/solver/table_file.h"
 
 #include "tests/support/korf_instances.h"
 
@@ -17,10 +20,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <numeric>
 #include <random>
 #include <vector>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -202,6 +211,163 @@ BENCHMARK(BM_BuildFourByFourTables)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Iterations(1);
+
+// A board one move from solved: its answer takes no search to speak of, so
+// the time to it is the time to get the tables.
+SolverBoard oneMoveFromSolved()
+{
+    SolverBoard board = solvedBoard(4);
+    std::swap(board.cells[14], board.cells[15]);
+    return board;
+}
+
+// Drops the file's pages from the system's cache, so that reading it comes
+// from the disk. Where that cannot be done, the next read is warm.
+bool dropFromCache(const std::filesystem::path& file)
+{
+#ifdef __linux__
+    const int descriptor = ::open(file.c_str(), O_RDONLY);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool dropped =
+        ::fdatasync(descriptor) == 0 && ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(descriptor);
+    return dropped;
+#else
+    static_cast<void>(file);
+    return false;
+#endif
+}
+
+// From a new solver, given the table file, to its first 4 x 4 answer, as the
+// window asks it: reading the file is in it. cache:0 reads the file from
+// the system's cache, as a second game of the day does; cache:1 from the
+// disk, as the first after a reboot does.
+void BM_FirstAnswerReadingTables(benchmark::State& state)
+{
+    const std::filesystem::path file = TESSARINE_SOLVER_TABLES;
+    const bool fromDisk = state.range(0) != 0;
+    const SolverBoard board = oneMoveFromSolved();
+    for (auto _ : state) {
+        if (fromDisk) {
+            state.PauseTiming();
+            if (!dropFromCache(file)) {
+                state.SkipWithError("the file cannot be dropped from the cache here");
+                return;
+            }
+            state.ResumeTiming();
+        }
+        Solver solver(Solver::TableSource{
+            file, [](std::stop_token) -> std::shared_ptr<const solving::FourByFourHeuristic> {
+                return nullptr;
+            }});
+        const Solution solution = solver.solve(board, {}, Effort::Bounded);
+        if (solution.outcome != SolveOutcome::Solved) {
+            state.SkipWithError("the file was not read");
+            return;
+        }
+        benchmark::DoNotOptimize(solution);
+    }
+    state.counters["file"] =
+        benchmark::Counter(static_cast<double>(solving::tableFileSize()),
+                           benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+}
+BENCHMARK(BM_FirstAnswerReadingTables)
+    ->ArgName("cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The same with no file, as before the file was made: the solver builds its
+// tables in memory, at the priority of the program.
+void BM_FirstAnswerBuildingTables(benchmark::State& state)
+{
+    const SolverBoard board = oneMoveFromSolved();
+    for (auto _ : state) {
+        Solver solver;
+        const Solution solution = solver.solve(board, {}, Effort::Bounded);
+        if (solution.outcome != SolveOutcome::Solved) {
+            state.SkipWithError("the tables were not built");
+            return;
+        }
+        benchmark::DoNotOptimize(solution);
+    }
+}
+BENCHMARK(BM_FirstAnswerBuildingTables)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+
+// The hardest boards there are within a bounded effort, tables in memory:
+// board:0 is the 80-move board of solver_test, board:1 Korf's instance 56,
+// the one of his hundred whose answer takes the most nodes.
+void BM_HardBoardWithinBudget(benchmark::State& state)
+{
+    Solver& solver = builtSolver();
+    const SolverBoard board =
+        state.range(0) == 0
+            ? fixtures::fromKorf({15, 14, 8, 12, 10, 11, 9, 13, 2, 6, 5, 1, 3, 7, 4, 0})
+            : fixtures::fromKorf(fixtures::kKorfInstances[55].tiles);
+    Solution solution;
+    for (auto _ : state) {
+        solution = solver.solve(board, {}, Effort::Bounded);
+        if (solution.outcome != SolveOutcome::Solved) {
+            state.SkipWithError("the board was not solved");
+            return;
+        }
+    }
+    state.counters["nodes"] = static_cast<double>(solution.nodes);
+    state.counters["moves"] = static_cast<double>(solution.moves.size());
+    state.counters["shortest"] = solution.shortest ? 1 : 0;
+}
+BENCHMARK(BM_HardBoardWithinBudget)
+    ->ArgName("board")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Korf's hundred within a bounded effort, one after the other, tables in
+// memory: how many get a shortest answer, and how much longer the others
+// are than their published shortest.
+void BM_KorfsHundredWithinBudget(benchmark::State& state)
+{
+    Solver& solver = builtSolver();
+    std::vector<double> times;
+    std::vector<double> extraMoves;
+    int shortest = 0;
+    for (auto _ : state) {
+        times.clear();
+        extraMoves.clear();
+        shortest = 0;
+        for (const auto& instance : fixtures::kKorfInstances) {
+            const SolverBoard board = fixtures::fromKorf(instance.tiles);
+            const auto start = Clock::now();
+            const Solution solution = solver.solve(board, {}, Effort::Bounded);
+            times.push_back(milliseconds(Clock::now() - start));
+            if (solution.outcome != SolveOutcome::Solved) {
+                state.SkipWithError("an instance was not solved");
+                return;
+            }
+            if (solution.shortest) {
+                ++shortest;
+            } else {
+                extraMoves.push_back(static_cast<double>(solution.moves.size()) - instance.length);
+            }
+        }
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["shortest"] = shortest;
+    state.counters["median_extra"] = extraMoves.empty() ? 0 : median(extraMoves);
+    state.counters["worst_extra"] =
+        extraMoves.empty() ? 0 : *std::max_element(extraMoves.begin(), extraMoves.end());
+}
+BENCHMARK(BM_KorfsHundredWithinBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One iteration solves every board of the set; the counters are per board.
 void BM_SolveFourByFourShortest(benchmark::State& state)
