@@ -45,10 +45,11 @@ constexpr FinishStep kCornerSteps[] = {
     {{2, 1}, 20'000},
 };
 
-// A 4 x 4 board at a bounded effort. The shortest search's share finds most
-// boards' shortest solutions (all but about one random board in eight, and
-// one in seven of Korf's hundred); past it, a weight of 5/4 finds the rest of
-// Korf's within a few moves, and 3/2 the hardest boards there are.
+// A 4 x 4 board at a bounded effort: well under a second on a slow, shared
+// machine. The shortest search's share finds the shortest solution of all
+// but about one random board in seven, and of 85 of Korf's hundred; past it,
+// a weight of 5/4 finds most of the rest of Korf's within a few moves, and
+// 3/2 the hardest boards there are.
 constexpr FinishStep kBoundedSteps[] = {
     {{1, 1}, 600'000},
     {{5, 4}, 100'000},
