@@ -9,6 +9,12 @@
 
 namespace tessarine {
 
+// Where the desktop has no session bus, the program does not start one: Qt
+// would otherwise have libdbus launch a bus of its own, which writes under
+// the player's home and outlives the game. Call before the application
+// object is made.
+void keepFromLaunchingASessionBus();
+
 // What the program sets up once, before its window: its names, and Qt's own
 // settings file kept off the disk. The game writes nothing but what it is
 // asked to; Qt's file dialog would otherwise keep its history in the

@@ -51,6 +51,7 @@ int main(int argc, char* argv[])
             return *status;
     }
 
+    tessarine::keepFromLaunchingASessionBus();
     int qtArgc = optionsEnd;
     QApplication app(qtArgc, argv);
     tessarine::prepareApplication();
