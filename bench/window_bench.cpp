@@ -10,6 +10,7 @@
 
 #include "bench/real_window.h"
 #include "engine/game_state.h"
+#include "ui/control_table.h"
 #include "ui/game_session.h"
 #include "ui/game_window.h"
 
@@ -48,7 +49,8 @@ void BM_NewGameInWindow(benchmark::State& state)
     const auto window = windowWithGame(state);
     if (!window)
         return;
-    auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* start = window->findChild<QPushButton*>(
+        QLatin1String(controlRow(Control::Start).objectName));
     for (auto _ : state) {
         start->click();
         settleUntimed(state);

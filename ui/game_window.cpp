@@ -513,7 +513,7 @@ void GameWindow::announceWin()
             if (!more.isEmpty())
                 text += QStringLiteral("\r\n\r\n") + more;
         }
-        if (bestResultsWindow_ && bestResultsWindow_->isVisible())
+        if (bestResultsWindow_)
             bestResultsWindow_->refresh();
         services_.messageBox->show(text);
     }
