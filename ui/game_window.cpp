@@ -121,10 +121,10 @@ struct ArrowKey {
 };
 
 constexpr ArrowKey kArrowKeys[] = {
-    {Qt::Key_Right, Direction::Right, QT_TRANSLATE_NOOP("GameWindow", "Right")},
-    {Qt::Key_Left, Direction::Left, QT_TRANSLATE_NOOP("GameWindow", "Left")},
-    {Qt::Key_Up, Direction::Up, QT_TRANSLATE_NOOP("GameWindow", "Up")},
-    {Qt::Key_Down, Direction::Down, QT_TRANSLATE_NOOP("GameWindow", "Down")},
+    {Qt::Key_Right, Direction::Right, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Right")},
+    {Qt::Key_Left, Direction::Left, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Left")},
+    {Qt::Key_Up, Direction::Up, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Up")},
+    {Qt::Key_Down, Direction::Down, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Down")},
 };
 
 } // namespace
@@ -503,8 +503,7 @@ void GameWindow::announceWin()
         // The computer's win is not the player's: it is said so, and kept
         // nowhere.
         services_.messageBox->show(
-            tr("The computer solved the puzzle for you, in %1.")
-                .arg(game.tries == 1 ? tr("1 try") : tr("%1 tries").arg(game.tries)));
+            tr("The computer solved the puzzle for you, in %n tries.", nullptr, game.tries));
     } else {
         const WinOutcome outcome =
             services_.bestResults->recordWin(game.size, game.elapsed, game.tries);
