@@ -371,7 +371,7 @@ Opciones:
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Para mover a la izquierda pulsa la «flecha izquierda», para mover a la derecha la «flecha derecha», y así sucesivamente.</translation>
+        <translation>La «flecha izquierda» mueve a la izquierda, la «flecha derecha» a la derecha, y así con las demás.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>

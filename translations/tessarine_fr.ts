@@ -371,7 +371,7 @@ Options :
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Pour aller à gauche, appuyez sur «&#xa0;Flèche gauche&#xa0;», pour aller à droite sur «&#xa0;Flèche droite&#xa0;», et ainsi de suite.</translation>
+        <translation>Touche « Flèche gauche » pour aller à gauche, « Flèche droite » pour aller à droite, etc.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>

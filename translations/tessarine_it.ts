@@ -371,7 +371,7 @@ Opzioni:
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Per spostare a sinistra premi il «tasto freccia sinistra», per spostare a destra il «tasto freccia destra», e così via.</translation>
+        <translation>«Freccia sinistra» sposta a sinistra, «freccia destra» sposta a destra, e così via.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>

@@ -371,7 +371,7 @@ Opties:
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Om naar links te schuiven druk je op de ‘pijl naar links’, naar rechts op de ‘pijl naar rechts’, enzovoort.</translation>
+        <translation>De ‘pijl naar links’ schuift naar links, de ‘pijl naar rechts’ naar rechts, enzovoort.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>

@@ -373,7 +373,7 @@ Opcje:
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Aby przesunąć w lewo, naciśnij „strzałkę w lewo”, aby przesunąć w prawo – „strzałkę w prawo” i tak dalej.</translation>
+        <translation>„Strzałka w lewo” przesuwa w lewo, „strzałka w prawo” w prawo i tak dalej.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>

@@ -371,7 +371,7 @@ Opções:
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Para mover para a esquerda, pressione a “seta para a esquerda”; para a direita, a “seta para a direita”, e assim por diante.</translation>
+        <translation>“Seta esquerda” move para a esquerda, “seta direita” para a direita, e assim por diante.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>

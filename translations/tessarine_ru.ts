@@ -373,7 +373,7 @@ Options:
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Чтобы сдвинуть влево, нажмите «стрелку влево», чтобы сдвинуть вправо — «стрелку вправо», и так далее.</translation>
+        <translation>«Стрелка влево» сдвигает влево, «стрелка вправо» — вправо, и так далее.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
