@@ -371,7 +371,7 @@ Options :
     <message>
         <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
         <extracomment>On the About panel: two lines of 289 px.</extracomment>
-        <translation>Touche « Flèche gauche » pour aller à gauche, « Flèche droite » pour aller à droite, etc.</translation>
+        <translation>Touche «&#xa0;Flèche gauche&#xa0;» pour aller à gauche, «&#xa0;Flèche droite&#xa0;» pour aller à droite, etc.</translation>
     </message>
     <message>
         <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
@@ -526,6 +526,11 @@ Keep Smiling .... :-)</source>
         <translation>Vous avez gagné la partie.....<byte value="xd"/>
 <byte value="xd"/>
 Gardez le sourire .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>

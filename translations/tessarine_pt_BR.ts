@@ -527,6 +527,11 @@ Keep Smiling .... :-)</source>
 <byte value="xd"/>
 Continue sorrindo .... :-)</translation>
     </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>DejaVu Sans</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>

@@ -138,7 +138,10 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     setWindowTitle(applicationTitle());
     setWindowIcon(embeddedIcon(QStringLiteral("tessarine")));
     // A face whose line is 13 pixels high, which the sizes of the controls fit.
-    QFont face(QStringLiteral("DejaVu Sans"));
+    //: The face the window is drawn in: one family that has every letter of
+    //: the language, so that no other face is looked for (Qt's search costs
+    //: start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.
+    QFont face(tr("DejaVu Sans"));
     face.setPixelSize(11);
     setFont(face);
     setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
