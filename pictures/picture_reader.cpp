@@ -70,11 +70,14 @@ struct Said {
 
 Picture refused(const QString& name, const QString& why, PictureSize natural = {})
 {
+    //: A message box's text. %1 is the file's name; %2, on a line of its
+    //: own, is one of the reasons below, each a sentence about the file.
     return {QImage(), natural, Said::tr("The file \"%1\" cannot be loaded:\r\n%2").arg(name, why)};
 }
 
 QString sizeInWords(PictureSize size)
 {
+    //: A picture's width by its height, as %1 in the reasons below.
     return Said::tr("%1 × %2 pixels").arg(size.width).arg(size.height);
 }
 
@@ -223,6 +226,7 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
 std::vector<PictureKind> pictureKinds()
 {
     return {
+        //: A filter of the file dialog: keep the pattern in parentheses.
         {Said::tr("Bitmap Files (*.bmp)"), {QStringLiteral("*.bmp")}},
         {Said::tr("Gif Files (*.gif)"), {QStringLiteral("*.gif")}},
         {Said::tr("Jpeg Files (*.jpg)"),

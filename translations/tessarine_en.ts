@@ -12,6 +12,7 @@
     </message>
     <message numerus="yes">
         <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
         <translation>
             <numerusform>Blank at row %1, column %2; %3 of %n tile home</numerusform>
             <numerusform>Blank at row %1, column %2; %3 of %n tiles home</numerusform>

@@ -5,6 +5,7 @@
     <name>Application</name>
     <message>
         <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
         <translation>Vantrell - Tessarine</translation>
     </message>
 </context>
@@ -75,6 +76,7 @@
     <name>Board</name>
     <message>
         <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
         <translation>Nenhuma partida ainda</translation>
     </message>
     <message numerus="yes">
@@ -86,6 +88,7 @@
     </message>
     <message numerus="yes">
         <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
         <translation>
             <numerusform>Espaço vazio na linha %1, coluna %2; %3 de %n peça no lugar</numerusform>
             <numerusform>Espaço vazio na linha %1, coluna %2; %3 de %n peças no lugar</numerusform>
@@ -117,6 +120,7 @@ Options:
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Uso: tessarine [opções] [--] [imagem]
 Um quebra-cabeça deslizante de imagens: deslize as peças para o lugar e complete a imagem.
 
@@ -145,11 +149,13 @@ Opções:
     <message>
         <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
 %2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
         <translation>Não é possível carregar o arquivo “%1”:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
         <translation>%L1 × %L2 pixels</translation>
     </message>
     <message>
@@ -222,6 +228,7 @@ Opções:
     </message>
     <message>
         <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Arquivos bitmap (*.bmp)</translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
     <name>Application</name>
     <message>
         <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
         <translation>Vantrell - Tessarine</translation>
     </message>
 </context>
@@ -75,6 +76,7 @@
     <name>Board</name>
     <message>
         <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
         <translation>Игра ещё не начата</translation>
     </message>
     <message numerus="yes">
@@ -87,6 +89,7 @@
     </message>
     <message numerus="yes">
         <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
         <translation>
             <numerusform>Пустая клетка в строке %1, столбце %2; на месте %3 из %n фишки</numerusform>
             <numerusform>Пустая клетка в строке %1, столбце %2; на месте %3 из %n фишек</numerusform>
@@ -119,6 +122,7 @@ Options:
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Использование: tessarine [параметры] [--] [картинка]
 Головоломка-пятнашки из картинки: передвигайте фишки на места, пока картинка не соберётся.
 
@@ -147,11 +151,13 @@ Options:
     <message>
         <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
 %2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
         <translation>Не удаётся загрузить файл «%1»:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
         <translation>%L1 × %L2 пикс.</translation>
     </message>
     <message>
@@ -224,6 +230,7 @@ Options:
     </message>
     <message>
         <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Файлы BMP (*.bmp)</translation>
     </message>
     <message>

@@ -54,6 +54,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
 
 QString usageText()
 {
+    //: The answer to --help, in a terminal: keep the options' names and the
+    //: column the descriptions start in, and lines within 80 characters.
     return Said::tr(
         "Usage: tessarine [options] [--] [picture]\n"
         "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
