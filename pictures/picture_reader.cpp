@@ -62,49 +62,52 @@ QString kindOf(Format format)
     return QString();
 }
 
-// The player reads these: they go through Qt's translation.
-QString said(const char* text)
-{
-    return QCoreApplication::translate("PictureReader", text);
-}
+// The player reads these: they go through Qt's translation, where the
+// translation tools find them as PictureReader's.
+struct Said {
+    Q_DECLARE_TR_FUNCTIONS(PictureReader)
+};
 
 Picture refused(const QString& name, const QString& why, PictureSize natural = {})
 {
-    return {QImage(), natural, said("The file \"%1\" cannot be loaded:\r\n%2").arg(name, why)};
+    //: A message box's text. %1 is the file's name; %2, on a line of its
+    //: own, is one of the reasons below, each a sentence about the file.
+    return {QImage(), natural, Said::tr("The file \"%1\" cannot be loaded:\r\n%2").arg(name, why)};
 }
 
 QString sizeInWords(PictureSize size)
 {
-    return said("%1 × %2 pixels").arg(size.width).arg(size.height);
+    //: A picture's width by its height, as %1 in the reasons below.
+    return Said::tr("%1 × %2 pixels").arg(size.width).arg(size.height);
 }
 
 QString why(Fault fault, PictureSize natural, Format format)
 {
     switch (fault) {
     case Fault::CutShort:
-        return said("it is cut short.");
+        return Said::tr("it is cut short.");
     case Fault::Unsupported:
-        return said("it is a kind of %1 picture this game cannot read.").arg(kindOf(format));
+        return Said::tr("it is a kind of %1 picture this game cannot read.").arg(kindOf(format));
     case Fault::TooLarge:
-        return said("at %1 it is too large to load safely.").arg(sizeInWords(natural));
+        return Said::tr("at %1 it is too large to load safely.").arg(sizeInWords(natural));
     case Fault::TooSlow:
-        return said("at %1 it is too large to load quickly.").arg(sizeInWords(natural));
+        return Said::tr("at %1 it is too large to load quickly.").arg(sizeInWords(natural));
     case Fault::ProgressiveLarge:
-        return said("at %1 this progressive JPEG is too large to load safely; saved as "
-                    "a standard (baseline) JPEG it would load.")
+        return Said::tr("at %1 this progressive JPEG is too large to load safely; saved as "
+                        "a standard (baseline) JPEG it would load.")
             .arg(sizeInWords(natural));
     case Fault::TooManyScans:
-        return said("it is a progressive JPEG in too many passes to load quickly; saved "
-                    "as a standard (baseline) JPEG it would load.");
+        return Said::tr("it is a progressive JPEG in too many passes to load quickly; saved "
+                        "as a standard (baseline) JPEG it would load.");
     case Fault::Unreadable:
-        return said("it cannot be read to its end.");
+        return Said::tr("it cannot be read to its end.");
     case Fault::Abandoned:
-        return said("its reading was abandoned.");
+        return Said::tr("its reading was abandoned.");
     case Fault::Damaged:
     case Fault::None:
         break;
     }
-    return said("it is a damaged picture.");
+    return Said::tr("it is a damaged picture.");
 }
 
 } // namespace
@@ -120,7 +123,7 @@ Picture readPictureAt(const QByteArray& nativePath, const PictureRequest& reques
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
     if (nativePath.isEmpty())
-        return refused(name, said("it does not exist."));
+        return refused(name, Said::tr("it does not exist."));
 #ifdef Q_OS_UNIX
     // The kind of file is known before it is opened: opening a pipe would
     // wait for a writer, and a device would read forever.
@@ -128,19 +131,19 @@ Picture readPictureAt(const QByteArray& nativePath, const PictureRequest& reques
     struct stat status {};
     if (::stat(local.constData(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return refused(name, said("it does not exist."));
+            return refused(name, Said::tr("it does not exist."));
         return refused(
             name,
-            said("it cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            Said::tr("it cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (S_ISDIR(status.st_mode))
-        return refused(name, said("it is a folder, not a picture."));
+        return refused(name, Said::tr("it is a folder, not a picture."));
     if (!S_ISREG(status.st_mode))
-        return refused(name, said("it is not a picture file."));
+        return refused(name, Said::tr("it is not a picture file."));
     if (status.st_size == 0)
-        return refused(name, said("it is empty."));
+        return refused(name, Said::tr("it is empty."));
     if (status.st_size > kMostFileBytes)
-        return refused(name, said("it is too large to be a picture for this game."));
+        return refused(name, Said::tr("it is too large to be a picture for this game."));
 
     // Opened without waiting, and checked again, in case another file took
     // its name in between.
@@ -148,29 +151,29 @@ Picture readPictureAt(const QByteArray& nativePath, const PictureRequest& reques
     if (descriptor < 0)
         return refused(
             name,
-            said("it cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            Said::tr("it cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return refused(name, said("it cannot be read (%1).").arg(file.errorString()));
+        return refused(name, Said::tr("it cannot be read (%1).").arg(file.errorString()));
     }
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
-        return refused(name, said("it is not a picture file."));
+        return refused(name, Said::tr("it is not a picture file."));
 #else
     if (!info.exists())
-        return refused(name, said("it does not exist."));
+        return refused(name, Said::tr("it does not exist."));
     if (info.isDir())
-        return refused(name, said("it is a folder, not a picture."));
+        return refused(name, Said::tr("it is a folder, not a picture."));
     if (!info.isFile())
-        return refused(name, said("it is not a picture file."));
+        return refused(name, Said::tr("it is not a picture file."));
     if (info.size() == 0)
-        return refused(name, said("it is empty."));
+        return refused(name, Said::tr("it is empty."));
     if (info.size() > kMostFileBytes)
-        return refused(name, said("it is too large to be a picture for this game."));
+        return refused(name, Said::tr("it is too large to be a picture for this game."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(name, said("it cannot be read (%1).").arg(file.errorString()));
+        return refused(name, Said::tr("it cannot be read (%1).").arg(file.errorString()));
 #endif
     return readPicture(file, request, name);
 }
@@ -181,13 +184,13 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
     Q_ASSERT(request.side >= 1 && request.side <= kMostRequestSide);
     const QString& name = nameForMessages;
     if (!device.isReadable() || device.isSequential())
-        return refused(name, said("it cannot be read."));
+        return refused(name, Said::tr("it cannot be read."));
     if (device.size() == 0)
-        return refused(name, said("it is empty."));
+        return refused(name, Said::tr("it is empty."));
     if (device.size() > kMostFileBytes)
-        return refused(name, said("it is too large to be a picture for this game."));
+        return refused(name, Said::tr("it is too large to be a picture for this game."));
     if (!device.seek(0))
-        return refused(name, said("it cannot be read to its end."));
+        return refused(name, Said::tr("it cannot be read to its end."));
     if (pictures::abandoned(request))
         return refused(name, why(Fault::Abandoned, {}, Format::Other));
 
@@ -210,7 +213,7 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
         decoded = pictures::readWebp(device, request);
         break;
     case Format::Other:
-        return refused(name, said("it is not a BMP, GIF, JPEG, PNG or WebP picture."));
+        return refused(name, Said::tr("it is not a BMP, GIF, JPEG, PNG or WebP picture."));
     }
     // A stop asked for while Qt decoded is only seen now.
     if (decoded.fault == Fault::None && pictures::abandoned(request))
@@ -223,12 +226,13 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
 std::vector<PictureKind> pictureKinds()
 {
     return {
-        {said("Bitmap Files (*.bmp)"), {QStringLiteral("*.bmp")}},
-        {said("Gif Files (*.gif)"), {QStringLiteral("*.gif")}},
-        {said("Jpeg Files (*.jpg)"),
+        //: A filter of the file dialog: keep the pattern in parentheses.
+        {Said::tr("Bitmap Files (*.bmp)"), {QStringLiteral("*.bmp")}},
+        {Said::tr("Gif Files (*.gif)"), {QStringLiteral("*.gif")}},
+        {Said::tr("Jpeg Files (*.jpg)"),
          {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")}},
-        {said("Png Files (*.png)"), {QStringLiteral("*.png")}},
-        {said("WebP Files (*.webp)"), {QStringLiteral("*.webp")}},
+        {Said::tr("Png Files (*.png)"), {QStringLiteral("*.png")}},
+        {Said::tr("WebP Files (*.webp)"), {QStringLiteral("*.webp")}},
     };
 }
 

@@ -36,6 +36,8 @@ depends=$(field Depends)
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+# Qt's dialogs speak the game's language with Qt's own translations.
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends is '$(field Recommends)'"
 
 echo "== files"
 root="$scratch/root"

@@ -79,20 +79,22 @@ void installReadoutAccessibility()
 QString boardDescription(const GameState& state, bool finished)
 {
     if (!state.dealt())
+        //: Not shown: what a screen reader says of the board.
         return QCoreApplication::translate("Board", "No game dealt yet");
     const int tiles = state.cells() - 1;
     if (finished)
-        return QCoreApplication::translate("Board",
-                                           "Solved: all %1 tiles home, the picture is whole")
-            .arg(tiles);
+        return QCoreApplication::translate(
+            "Board", "Solved: all %n tiles home, the picture is whole", nullptr, tiles);
     int home = 0;
     for (int k = 1; k <= tiles; ++k)
         home += state.tileIn(k) == k;
-    return QCoreApplication::translate("Board", "Blank at row %1, column %2; %3 of %4 tiles home")
+    //: Not shown: what a screen reader says of the board. %3 tiles of %n are
+    //: in their home cells; rows and columns count from 1 at the top left.
+    return QCoreApplication::translate("Board", "Blank at row %1, column %2; %3 of %n tiles home",
+                                       nullptr, tiles)
         .arg(state.blank.y)
         .arg(state.blank.x)
-        .arg(home)
-        .arg(tiles);
+        .arg(home);
 }
 
 } // namespace tessarine

@@ -33,7 +33,7 @@ QString shown(const QString& path)
 QString systemReason(const QFileDevice& file)
 {
     const QString reason = file.errorString();
-    if (reason.isEmpty() || reason == QCoreApplication::translate("QIODevice", "Unknown error"))
+    if (reason.isEmpty() || reason == QFile().errorString())
         return {};
     return QStringLiteral(" (%1)").arg(reason);
 }

@@ -9,10 +9,10 @@ namespace tessarine {
 
 namespace {
 
-QString said(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
+// Where the translation tools find them, as CommandLine's.
+struct Said {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 CommandLine mistake(const QString& what)
 {
@@ -41,9 +41,9 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
         } else if (option && argument == "--natural") {
             line.natural = true;
         } else if (option) {
-            return mistake(said("unknown option %1").arg(QFile::decodeName(argument)));
+            return mistake(Said::tr("unknown option %1").arg(QFile::decodeName(argument)));
         } else if (!line.picture.isEmpty()) {
-            return mistake(said("one picture at a time, not %1 and %2")
+            return mistake(Said::tr("one picture at a time, not %1 and %2")
                                .arg(QFile::decodeName(line.picture), QFile::decodeName(argument)));
         } else {
             line.picture = argument;
@@ -54,19 +54,22 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
 
 QString usageText()
 {
-    return said("Usage: tessarine [options] [--] [picture]\n"
-                "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
-                "\n"
-                "Arguments:\n"
-                "  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded\n"
-                "                 as Load Picture would load it, fitted whole\n"
-                "\n"
-                "Options:\n"
-                "  --natural      show pictures at their natural size, from the top-left\n"
-                "                 corner, instead of fitted whole\n"
-                "  -h, --help     show this help and end\n"
-                "  -v, --version  show the version and end\n"
-                "  --             what follows is the picture, even if it starts with -\n");
+    //: The answer to --help, in a terminal: keep the options' names and the
+    //: column the descriptions start in, and lines within 80 characters.
+    return Said::tr(
+        "Usage: tessarine [options] [--] [picture]\n"
+        "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
+        "\n"
+        "Arguments:\n"
+        "  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded\n"
+        "                 as Load Picture would load it, fitted whole\n"
+        "\n"
+        "Options:\n"
+        "  --natural      show pictures at their natural size, from the top-left\n"
+        "                 corner, instead of fitted whole\n"
+        "  -h, --help     show this help and end\n"
+        "  -v, --version  show the version and end\n"
+        "  --             what follows is the picture, even if it starts with -\n");
 }
 
 QString versionText()

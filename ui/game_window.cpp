@@ -121,10 +121,10 @@ struct ArrowKey {
 };
 
 constexpr ArrowKey kArrowKeys[] = {
-    {Qt::Key_Right, Direction::Right, QT_TRANSLATE_NOOP("GameWindow", "Right")},
-    {Qt::Key_Left, Direction::Left, QT_TRANSLATE_NOOP("GameWindow", "Left")},
-    {Qt::Key_Up, Direction::Up, QT_TRANSLATE_NOOP("GameWindow", "Up")},
-    {Qt::Key_Down, Direction::Down, QT_TRANSLATE_NOOP("GameWindow", "Down")},
+    {Qt::Key_Right, Direction::Right, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Right")},
+    {Qt::Key_Left, Direction::Left, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Left")},
+    {Qt::Key_Up, Direction::Up, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Up")},
+    {Qt::Key_Down, Direction::Down, QT_TRANSLATE_NOOP("tessarine::GameWindow", "Down")},
 };
 
 } // namespace
@@ -138,7 +138,10 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     setWindowTitle(applicationTitle());
     setWindowIcon(embeddedIcon(QStringLiteral("tessarine")));
     // A face whose line is 13 pixels high, which the sizes of the controls fit.
-    QFont face(QStringLiteral("DejaVu Sans"));
+    //: The face the window is drawn in: one family that has every letter of
+    //: the language, so that no other face is looked for (Qt's search costs
+    //: start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.
+    QFont face(tr("DejaVu Sans"));
     face.setPixelSize(11);
     setFont(face);
     setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
@@ -503,8 +506,7 @@ void GameWindow::announceWin()
         // The computer's win is not the player's: it is said so, and kept
         // nowhere.
         services_.messageBox->show(
-            tr("The computer solved the puzzle for you, in %1.")
-                .arg(game.tries == 1 ? tr("1 try") : tr("%1 tries").arg(game.tries)));
+            tr("The computer solved the puzzle for you, in %n tries.", nullptr, game.tries));
     } else {
         const WinOutcome outcome =
             services_.bestResults->recordWin(game.size, game.elapsed, game.tries);

@@ -8,15 +8,22 @@
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/game_window.h"
+#include "ui/player_language.h"
 
 using tessarine::CommandLine;
 
 namespace {
 
-// --help and --version answer before Qt starts, so they need no display.
-std::optional<int> answerWithoutWindow(const CommandLine& line)
+// --help and --version answer before the window's application exists, so
+// they need no display; the help speaks the player's language all the same.
+std::optional<int> answerWithoutWindow(const CommandLine& line, char* programName)
 {
     if (line.action == CommandLine::Action::Help) {
+        int argc = 1;
+        char* argv[] = {programName, nullptr};
+        const QCoreApplication core(argc, argv);
+        tessarine::PlayerLanguage language;
+        language.speak(QLocale::system().uiLanguages());
         std::fputs(qPrintable(tessarine::usageText()), stdout);
         return 0;
     }
@@ -47,7 +54,7 @@ int main(int argc, char* argv[])
     const int optionsEnd = firstAfterOptionsEnd(argc, argv);
     std::vector<QByteArray> rest(argv + optionsEnd, argv + argc);
     for (int i = 1; i < optionsEnd; ++i) {
-        if (const auto status = answerWithoutWindow(tessarine::readCommandLine({argv[i]})))
+        if (const auto status = answerWithoutWindow(tessarine::readCommandLine({argv[i]}), argv[0]))
             return *status;
     }
 
@@ -55,6 +62,8 @@ int main(int argc, char* argv[])
     int qtArgc = optionsEnd;
     QApplication app(qtArgc, argv);
     tessarine::prepareApplication();
+    tessarine::PlayerLanguage language;
+    language.speak(QLocale::system().uiLanguages());
 
     std::vector<QByteArray> arguments(argv + 1, argv + qtArgc);
     arguments.insert(arguments.end(), rest.begin(), rest.end());

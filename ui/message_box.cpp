@@ -7,6 +7,8 @@ namespace tessarine {
 
 QString applicationTitle()
 {
+    //: The game's name, the window's title and that of its messages: a
+    //: name, the same in every language unless it is written in another script.
     return QCoreApplication::translate("Application", "Vantrell - Tessarine");
 }
 

@@ -25,6 +25,7 @@
 #include "ui/game_session.h"
 #include "ui/game_window.h"
 #include "ui/picture_source.h"
+#include "ui/player_language.h"
 
 namespace tessarine::test {
 
@@ -71,6 +72,9 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window speaks as the game does: in English, its counts in
+        // English plural forms, unless a fixture asks for another language.
+        spoken_.speak({language()}, QLocale::c());
         auto random = std::make_unique<ScriptedRandom>();
         auto messages = std::make_unique<ScriptedMessageBox>();
         auto files = std::make_unique<ScriptedFileChooser>();
@@ -97,6 +101,8 @@ protected:
 
     // A fixture's chance to replace more of what the window needs.
     virtual void adjustServices(PlatformServices&) {}
+    // The language the window speaks, as a desktop would ask for it.
+    virtual QString language() const { return QStringLiteral("en"); }
 
     template <typename Control> Control* control(const char* name) const
     {
@@ -163,6 +169,7 @@ protected:
 
     QString bestResultsFile() const { return data_.filePath(QStringLiteral("best-results.txt")); }
 
+    PlayerLanguage spoken_;
     QTemporaryDir data_;
     ScriptedRandom* random_ = nullptr;
     ScriptedMessageBox* messages_ = nullptr;

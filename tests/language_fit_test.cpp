@@ -1,0 +1,307 @@
+// The window in every language the game speaks: every caption, button and
+// read-out fits its control with the window's font, nothing overlaps, each
+// window's and menu's access keys stay unique, and no text is left in
+// English where its language has it translated. Run at 100 % and, as a
+// second test, at 200 % (QT_SCALE_FACTOR=2). The checks walk whatever
+// controls, windows and menus exist, in the states the player brings them
+// to: at start, with the About panel open, in a game an hour long, after
+// each arrow key, and paused.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/support/translation_files.h"
+#include "tests/support/window_fixture.h"
+#include "ui/frame_box.h"
+#include "ui/player_language.h"
+
+namespace tessarine::test {
+namespace {
+
+QString shown(const QWidget& widget)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QLatin1String(widget.metaObject()->className()), widget.objectName());
+}
+
+// Where a widget's text is drawn, in its parent's coordinates, when the
+// text fits: empty when the widget shows no text. `room` is what the
+// control gives the text.
+struct TextPlace {
+    QRect used;
+    QRect room;
+};
+
+QRect inParent(const QWidget& widget, const QRect& rect)
+{
+    return rect.translated(widget.pos());
+}
+
+std::optional<TextPlace> placeOfText(const QWidget& widget)
+{
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QRect used(QPoint(), metrics.size(Qt::TextShowMnemonic, button->text()));
+        used.moveCenter(room.center());
+        return TextPlace{inParent(widget, used), inParent(widget, room)};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        const QRect used(QPoint(), button->sizeHint());
+        return TextPlace{inParent(widget, used), inParent(widget, button->rect())};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().isEmpty() || label->text().trimmed().isEmpty())
+            return std::nullopt;
+        const QRect room = label->contentsRect();
+        QRect used;
+        if (!label->wordWrap())
+            // A line as wide as its characters' advances: the label sizes
+            // itself so.
+            used = QStyle::alignedRect(
+                label->layoutDirection(), label->alignment(),
+                QSize(metrics.horizontalAdvance(label->text()), metrics.height()), room);
+        else if (Qt::mightBeRichText(label->text()))
+            used = QRect(room.topLeft(), QSize(room.width(), label->heightForWidth(room.width())));
+        else
+            used = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                        label->text());
+        return TextPlace{inParent(widget, used), inParent(widget, room)};
+    }
+    if (const auto* frame = qobject_cast<const FrameBox*>(&widget)) {
+        if (frame->title().isEmpty())
+            return std::nullopt;
+        // Set into the top edge after an indent, with a gap either side; the
+        // border must show past it on the right as on the left.
+        constexpr int kIndent = 8;
+        const QRect used(kIndent, 0, metrics.horizontalAdvance(frame->title()) + 4,
+                         metrics.height());
+        const QRect room(0, 0, frame->width() - kIndent, frame->height());
+        return TextPlace{inParent(widget, used), inParent(widget, room)};
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, list);
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+        return TextPlace{inParent(widget, QRect(room.topLeft(), QSize(widest, metrics.height()))),
+                         inParent(widget, room)};
+    }
+    return std::nullopt;
+}
+
+// What a widget covers of its parent for its siblings' texts: all of a
+// button or a list, which paint a face of their own, the text of a label or
+// a frame's caption, and nothing of a picture, whose controls lie over it by
+// design, nor of another window.
+QRect covered(const QWidget& widget)
+{
+    if (widget.isWindow())
+        return {};
+    if (qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QComboBox*>(&widget))
+        return widget.geometry();
+    if (qobject_cast<const QLabel*>(&widget) || qobject_cast<const FrameBox*>(&widget)) {
+        if (const auto place = placeOfText(widget))
+            return place->used;
+    }
+    return {};
+}
+
+// A frame's contents stay off its border.
+QRect insideOf(const QWidget& parent)
+{
+    constexpr int kBorder = 2;
+    if (qobject_cast<const FrameBox*>(&parent))
+        return parent.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    return parent.rect();
+}
+
+void expectTextsFit(const QWidget& window, const QString& state)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window)
+            continue;
+        const auto place = placeOfText(*widget);
+        if (!place)
+            continue;
+        const QString what = QStringLiteral("%1, %2").arg(state, shown(*widget));
+        EXPECT_TRUE(place->room.contains(place->used))
+            << qPrintable(what) << ": the text needs " << place->used.width() << " × "
+            << place->used.height() << " px, the control gives it " << place->room.width() << " × "
+            << place->room.height();
+        const QWidget& parent = *widget->parentWidget();
+        EXPECT_TRUE(insideOf(parent).contains(place->used))
+            << qPrintable(what) << " runs out of " << qPrintable(shown(parent));
+        for (const QWidget* sibling : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == widget || !sibling->isVisibleTo(&window))
+                continue;
+            const QRect other = covered(*sibling);
+            // Only a control's text counts: where the table lays a label
+            // over a list, its text must end before the list begins.
+            EXPECT_FALSE(other.intersects(place->used))
+                << qPrintable(what) << " runs into " << qPrintable(shown(*sibling));
+        }
+    }
+}
+
+QString accessKey(const QString& text)
+{
+    return QKeySequence::mnemonic(text).toString();
+}
+
+// The access keys of a window, a dialog or a menu: each pressed with Alt
+// (or in the open menu) reaches one control alone.
+void expectAccessKeysUnique(const QWidget& window, const QString& state)
+{
+    std::map<QString, QString> keys;
+    const auto take = [&](const QString& text, const QString& owner) {
+        const QString key = accessKey(text);
+        if (key.isEmpty())
+            return;
+        const auto [at, inserted] = keys.emplace(key, owner);
+        EXPECT_TRUE(inserted) << qPrintable(state) << ": " << qPrintable(key) << " is the key of "
+                              << qPrintable(at->second) << " and of " << qPrintable(owner);
+    };
+    if (const auto* menu = qobject_cast<const QMenu*>(&window)) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible())
+                take(action->text(), action->text());
+        }
+        return;
+    }
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window)
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            take(button->text(), button->text());
+        else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            take(label->text(), label->text());
+    }
+}
+
+// Every English text of the catalogue with its translation, to tell a text
+// shown in English because no translation was found from one its language
+// writes the same.
+std::map<QString, QString> translationsOf(const QString& language)
+{
+    std::map<QString, QString> translations;
+    const QString file = QStringLiteral("%1/tessarine_%2.ts")
+                             .arg(QStringLiteral(TESSARINE_TRANSLATIONS_DIR), language);
+    for (const TranslatedMessage& message : readTsFile(file)) {
+        if (!message.plural)
+            translations.emplace(message.source, message.translations.value(0));
+    }
+    return translations;
+}
+
+QStringList textsOf(const QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        else if (const auto* frame = qobject_cast<const FrameBox*>(widget))
+            texts << frame->title();
+        texts << widget->accessibleName();
+    }
+    for (const QAction* action : window.findChildren<QAction*>())
+        texts << action->text();
+    return texts;
+}
+
+class WindowInLanguage : public WindowTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_EQ(spoken_.spoken(), GetParam());
+        translations_ = translationsOf(GetParam());
+    }
+    QString language() const override { return GetParam(); }
+
+    // Each check, on every window of the game that is up (the game's own,
+    // the dialogs it has opened) and every menu it has.
+    void checkAll(const QString& state)
+    {
+        SCOPED_TRACE(qPrintable(state));
+        std::vector<QWidget*> windows{window_.get()};
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != window_.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
+                windows.push_back(top);
+        }
+        for (QWidget* window : windows) {
+            expectTextsFit(*window, state);
+            expectAccessKeysUnique(*window, state);
+            expectNoTextLeftInEnglish(*window, state);
+        }
+        for (QMenu* menu : window_->findChildren<QMenu*>())
+            expectAccessKeysUnique(*menu, state + QStringLiteral(", menu ") + menu->objectName());
+    }
+
+    void expectNoTextLeftInEnglish(const QWidget& window, const QString& state)
+    {
+        if (GetParam() == u"en")
+            return;
+        for (const QString& text : textsOf(window)) {
+            const auto found = translations_.find(text);
+            EXPECT_TRUE(found == translations_.end() || found->second == text)
+                << qPrintable(state) << ": \"" << qPrintable(text)
+                << "\" is shown in English, translated as \"" << qPrintable(found->second) << "\"";
+        }
+    }
+
+    std::map<QString, QString> translations_;
+};
+
+TEST_P(WindowInLanguage, FitsItsTextsAndKeepsItsAccessKeysApart)
+{
+    checkAll(QStringLiteral("at start"));
+
+    click("Command5");
+    checkAll(QStringLiteral("About open"));
+    click("Command6");
+
+    start(tilesOf(afterMoves(4, {Direction::Right, Direction::Down, Direction::Right,
+                                 Direction::Down, Direction::Right, Direction::Down})));
+    wait(3599 * 1000); // the clock's widest minutes and seconds, 59:59
+    checkAll(QStringLiteral("an hour's game"));
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        press(key);
+        checkAll(QStringLiteral("after an arrow key ") + caption("Lastkey"));
+    }
+
+    click("Command3");
+    checkAll(QStringLiteral("paused"));
+
+    // The dialogs the board's menu opens.
+    window_->findChild<QAction*>(QStringLiteral("bestResults"))->trigger();
+    checkAll(QStringLiteral("Best Results open"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowInLanguage, ::testing::ValuesIn(gameLanguages()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+} // namespace
+} // namespace tessarine::test

@@ -1,0 +1,570 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
+        <translation>Vantrell - Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>BestResults</name>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>aucun dossier n’est connu pour les données du joueur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a file of best results</source>
+        <translation>«&#xa0;%1&#xa0;» est trop gros pour être un fichier de meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
+        <translation>«&#xa0;%1&#xa0;» a été écrit par une version plus récente de Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de meilleurs résultats de Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier là où devrait se trouver un dossier</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>A new best time and the fewest tries yet for %1!</source>
+        <translation>Nouveau meilleur temps et record du moins de coups en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>Nouveau meilleur temps en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Fewest tries yet for %1!</source>
+        <translation>Nouveau record du moins de coups en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This win could not be kept among the best results: %1.</source>
+        <translation>Cette victoire n’a pas pu être enregistrée parmi les meilleurs résultats&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
+        <translation>Aucune partie en cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: all %n tiles home, the picture is whole</source>
+        <translation>
+            <numerusform>Résolu&#xa0;: %n pièce à sa place, l’image est complète</numerusform>
+            <numerusform>Résolu&#xa0;: les %n pièces sont à leur place, l’image est complète</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
+        <translation>
+            <numerusform>Case vide en ligne %1, colonne %2&#xa0;; %3 pièce sur %n à sa place</numerusform>
+            <numerusform>Case vide en ligne %1, colonne %2&#xa0;; %3 pièces sur %n à leur place</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>one picture at a time, not %1 and %2</source>
+        <translation>une seule image à la fois, pas %1 et %2</translation>
+    </message>
+    <message>
+        <source>Usage: tessarine [options] [--] [picture]
+A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
+
+Arguments:
+  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
+                 as Load Picture would load it, fitted whole
+
+Options:
+  --natural      show pictures at their natural size, from the top-left
+                 corner, instead of fitted whole
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             what follows is the picture, even if it starts with -
+</source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
+        <translation>Usage : tessarine [options] [--] [image]
+Un taquin en image : faites glisser les pièces à leur place pour reconstituer l’image.
+
+Arguments :
+  image          une image BMP, GIF, JPEG, PNG ou WebP avec laquelle jouer,
+                 chargée comme le ferait « Charger une image », ajustée en entier
+
+Options :
+  --natural      afficher les images à leur taille réelle, depuis le coin
+                 supérieur gauche, au lieu de les ajuster en entier
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+  --             ce qui suit est l’image, même si son nom commence par -
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Fit the whole picture</source>
+        <translation>Ajuster l’image entière</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
+%2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être chargé&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
+        <translation>%L1 × %L2 pixels</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Il est tronqué.</translation>
+    </message>
+    <message>
+        <source>it is a kind of %1 picture this game cannot read.</source>
+        <translation>C’est un type d’image %1 que ce jeu ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load safely.</source>
+        <translation>Avec %1, il est trop grand pour être chargé sans risque.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load quickly.</source>
+        <translation>Avec %1, il est trop grand pour être chargé rapidement.</translation>
+    </message>
+    <message>
+        <source>at %1 this progressive JPEG is too large to load safely; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>Avec %1, ce JPEG progressif est trop grand pour être chargé sans risque&#xa0;; enregistré en JPEG standard (baseline), il se chargerait.</translation>
+    </message>
+    <message>
+        <source>it is a progressive JPEG in too many passes to load quickly; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>C’est un JPEG progressif en trop de passes pour être chargé rapidement&#xa0;; enregistré en JPEG standard (baseline), il se chargerait.</translation>
+    </message>
+    <message>
+        <source>it cannot be read to its end.</source>
+        <translation>Il ne peut pas être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>its reading was abandoned.</source>
+        <translation>Sa lecture a été abandonnée.</translation>
+    </message>
+    <message>
+        <source>it is a damaged picture.</source>
+        <translation>C’est une image endommagée.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>Il n’existe pas.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>Il ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture.</source>
+        <translation>C’est un dossier, pas une image.</translation>
+    </message>
+    <message>
+        <source>it is not a picture file.</source>
+        <translation>Ce n’est pas un fichier d’image.</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>Il est vide.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a picture for this game.</source>
+        <translation>Il est trop gros pour être une image de ce jeu.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>Il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
+        <translation>Ce n’est pas une image BMP, GIF, JPEG, PNG ou WebP.</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
+        <translation>Fichiers Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Gif Files (*.gif)</source>
+        <translation>Fichiers GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg)</source>
+        <translation>Fichiers JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Png Files (*.png)</source>
+        <translation>Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Files (*.webp)</source>
+        <translation>Fichiers WebP (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSource</name>
+    <message>
+        <source>Pictures (*.bmp;*.jpg;*.gif)</source>
+        <translation>Images (*.bmp;*.jpg;*.gif)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BestResultsWindow</name>
+    <message>
+        <source>Best Results</source>
+        <translation>Meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>Best results by board size</source>
+        <translation>Meilleurs résultats par taille de grille</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Fewest tries</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>The best results cannot be read: %1.</source>
+        <translation>Les meilleurs résultats ne peuvent pas être lus&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Ré&amp;soudre</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Re&amp;commencer</translation>
+    </message>
+    <message>
+        <source>Show Tile &amp;Numbers</source>
+        <translation>Afficher les &amp;numéros</translation>
+    </message>
+    <message>
+        <source>&amp;Best Results…</source>
+        <translation>&amp;Meilleurs résultats…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>C&amp;oller une image</translation>
+    </message>
+    <message>
+        <source> (getting ready…)</source>
+        <translation> (préparation…)</translation>
+    </message>
+    <message>
+        <source> (working…)</source>
+        <translation> (calcul…)</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::GameWindow</name>
+    <message>
+        <source>Last Key</source>
+        <extracomment>Caption in the top edge of a frame 169 px wide: at most 145 px.</extracomment>
+        <translation>Dernière touche</translation>
+    </message>
+    <message>
+        <source>Last key</source>
+        <extracomment>Not shown: what a screen reader calls the name of the last arrow key.</extracomment>
+        <translation>Dernière touche</translation>
+    </message>
+    <message>
+        <source>About: Vantrell - Tessarine</source>
+        <extracomment>Caption of the About panel, a frame 337 px wide: at most 313 px.</extracomment>
+        <translation>À propos&#xa0;: Vantrell - Tessarine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Closes the About panel. A button of 65 x 17 px: about 59 px; no access key.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exit About</source>
+        <extracomment>Not shown: what a screen reader calls the button that closes the About panel.</extracomment>
+        <translation>Fermer À propos</translation>
+    </message>
+    <message>
+        <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
+        <extracomment>On the About panel: two lines of 289 px.</extracomment>
+        <translation>Touche «&#xa0;Flèche gauche&#xa0;» pour aller à gauche, «&#xa0;Flèche droite&#xa0;» pour aller à droite, etc.</translation>
+    </message>
+    <message>
+        <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
+        <extracomment>On the About panel: three lines of 321 px. The credit stands alone on the first line (the spaces push the rest onto the next; a line break 
+ does the same), the help takes the other two.</extracomment>
+        <translation>Programmeur&#xa0;: Kestrovin
+Pour déplacer les pièces sans cliquer sur les flèches en bas à gauche, utilisez les touches fléchées.</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A button of 153 x 25 px: at most about 145 px.</extracomment>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the size list.</extracomment>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture</source>
+        <extracomment>Not shown: what a screen reader calls the list of sizes, 3 to 7.</extracomment>
+        <translation>Nombre de pièces par côté de l’image</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture:</source>
+        <extracomment>Above the list of board sizes (3 to 7 tiles a side): two lines of 157 px.</extracomment>
+        <translation>Nombre de pièces par côté de l’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Tries and time</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the count and the clock.</extracomment>
+        <translation>Coups et temps</translation>
+    </message>
+    <message>
+        <source>Tries made</source>
+        <extracomment>Not shown: what a screen reader calls the count of moves.</extracomment>
+        <translation>Coups joués</translation>
+    </message>
+    <message>
+        <source>Tries made:</source>
+        <extracomment>The count of moves so far follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Coups&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>Not shown: what a screen reader calls the clock.</extracomment>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Time taken :</source>
+        <extracomment>The clock follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <extracomment>Not shown: what a screen reader calls the picture the tiles come from.</extracomment>
+        <translation>Image modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Charger une image</translation>
+    </message>
+    <message>
+        <source>Arrow pad</source>
+        <extracomment>Not shown: what a screen reader calls the four arrow buttons together.</extracomment>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>Not shown: what a screen reader calls the board of tiles.</extracomment>
+        <translation>Grille de jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Deals a new game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from</source>
+        <translation>L’image dans laquelle les pièces sont découpées</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help just now: %1.</source>
+        <translation>Indice et Résoudre ne peuvent pas aider pour l’instant&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer solved the puzzle for you, in %n tries.</source>
+        <translation>
+            <numerusform>L’ordinateur a résolu le puzzle pour vous, en %n coup.</numerusform>
+            <numerusform>L’ordinateur a résolu le puzzle pour vous, en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have won the Game.....<byte value="xd"/>
+<byte value="xd"/>
+Keep Smiling .... :-)</source>
+        <translation>Vous avez gagné la partie.....<byte value="xd"/>
+<byte value="xd"/>
+Gardez le sourire .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>DejaVu Sans</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PictureSource</name>
+    <message>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>Le presse-papiers ne contient aucune image à coller.</translation>
+    </message>
+    <message>
+        <source>Picture Not Loaded</source>
+        <translation>Image non chargée</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>l’image collée</translation>
+    </message>
+    <message>
+        <source>The Picture should be 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Selected picture size was Height : %1 Width %2</source>
+        <translation>L’image doit mesurer 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Taille de l’image choisie&#xa0;: hauteur %1, largeur %2</translation>
+    </message>
+    <message>
+        <source>Picture Rejected</source>
+        <translation>Image refusée</translation>
+    </message>
+</context>
+</TS>

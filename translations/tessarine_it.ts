@@ -1,0 +1,570 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
+        <translation>Vantrell - Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>BestResults</name>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>non è nota alcuna cartella per i dati del giocatore</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>«%1» è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>«%1» non è un file normale</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a file of best results</source>
+        <translation>«%1» è troppo grande per essere un file di migliori risultati</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>impossibile leggere «%1»%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
+        <translation>«%1» è stato scritto da una versione più recente di Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
+        <translation>«%1» non è un file di migliori risultati di Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>«%1» è un file dove dovrebbe esserci una cartella</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>impossibile creare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>impossibile scrivere «%1»%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>A new best time and the fewest tries yet for %1!</source>
+        <translation>Nuovo tempo migliore e meno mosse di sempre per %1!</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>Nuovo tempo migliore per %1!</translation>
+    </message>
+    <message>
+        <source>Fewest tries yet for %1!</source>
+        <translation>Meno mosse di sempre per %1!</translation>
+    </message>
+    <message>
+        <source>This win could not be kept among the best results: %1.</source>
+        <translation>Impossibile registrare questa vittoria tra i migliori risultati: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
+        <translation>Nessuna partita ancora iniziata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: all %n tiles home, the picture is whole</source>
+        <translation>
+            <numerusform>Risolto: %n tessera al suo posto, l’immagine è completa</numerusform>
+            <numerusform>Risolto: tutte le %n tessere al loro posto, l’immagine è completa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
+        <translation>
+            <numerusform>Spazio vuoto alla riga %1, colonna %2; %3 tessera su %n al suo posto</numerusform>
+            <numerusform>Spazio vuoto alla riga %1, colonna %2; %3 tessere su %n al loro posto</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>one picture at a time, not %1 and %2</source>
+        <translation>una sola immagine alla volta, non %1 e %2</translation>
+    </message>
+    <message>
+        <source>Usage: tessarine [options] [--] [picture]
+A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
+
+Arguments:
+  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
+                 as Load Picture would load it, fitted whole
+
+Options:
+  --natural      show pictures at their natural size, from the top-left
+                 corner, instead of fitted whole
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             what follows is the picture, even if it starts with -
+</source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
+        <translation>Uso: tessarine [opzioni] [--] [immagine]
+Un puzzle a tessere scorrevoli: fai scorrere le tessere al loro posto per ricomporre l’immagine.
+
+Argomenti:
+  immagine       un’immagine BMP, GIF, JPEG, PNG o WebP con cui giocare, caricata
+                 come farebbe «Carica immagine», adattata per intero
+
+Opzioni:
+  --natural      mostra le immagini alle dimensioni naturali, dall’angolo in alto
+                 a sinistra, invece di adattarle per intero
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+  --             quel che segue è l’immagine, anche se inizia con -
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Fit the whole picture</source>
+        <translation>Adatta l’immagine intera</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
+%2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
+        <translation>Impossibile caricare il file «%1»:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
+        <translation>%L1 × %L2 pixel</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>È troncato.</translation>
+    </message>
+    <message>
+        <source>it is a kind of %1 picture this game cannot read.</source>
+        <translation>È un tipo di immagine %1 che questo gioco non sa leggere.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load safely.</source>
+        <translation>Con %1 è troppo grande per caricarlo in sicurezza.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load quickly.</source>
+        <translation>Con %1 è troppo grande per caricarlo rapidamente.</translation>
+    </message>
+    <message>
+        <source>at %1 this progressive JPEG is too large to load safely; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>Con %1 questo JPEG progressivo è troppo grande per caricarlo in sicurezza; salvato come JPEG standard (baseline) si caricherebbe.</translation>
+    </message>
+    <message>
+        <source>it is a progressive JPEG in too many passes to load quickly; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>È un JPEG progressivo con troppi passaggi per caricarlo rapidamente; salvato come JPEG standard (baseline) si caricherebbe.</translation>
+    </message>
+    <message>
+        <source>it cannot be read to its end.</source>
+        <translation>Non si riesce a leggerlo fino in fondo.</translation>
+    </message>
+    <message>
+        <source>its reading was abandoned.</source>
+        <translation>La lettura è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>it is a damaged picture.</source>
+        <translation>È un’immagine danneggiata.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>Non esiste.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>Non si riesce a leggerlo (%1).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture.</source>
+        <translation>È una cartella, non un’immagine.</translation>
+    </message>
+    <message>
+        <source>it is not a picture file.</source>
+        <translation>Non è un file di immagine.</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>È vuoto.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a picture for this game.</source>
+        <translation>È troppo grande per essere un’immagine di questo gioco.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>Non si riesce a leggerlo.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
+        <translation>Non è un’immagine BMP, GIF, JPEG, PNG o WebP.</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
+        <translation>File bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Gif Files (*.gif)</source>
+        <translation>File GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg)</source>
+        <translation>File JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Png Files (*.png)</source>
+        <translation>File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Files (*.webp)</source>
+        <translation>File WebP (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSource</name>
+    <message>
+        <source>Pictures (*.bmp;*.jpg;*.gif)</source>
+        <translation>Immagini (*.bmp;*.jpg;*.gif)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BestResultsWindow</name>
+    <message>
+        <source>Best Results</source>
+        <translation>Migliori risultati</translation>
+    </message>
+    <message>
+        <source>Best results by board size</source>
+        <translation>Migliori risultati per dimensione della griglia</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Il</translation>
+    </message>
+    <message>
+        <source>Fewest tries</source>
+        <translation>Meno mosse</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>The best results cannot be read: %1.</source>
+        <translation>Impossibile leggere i migliori risultati: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>R&amp;isolvi</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Ri&amp;comincia</translation>
+    </message>
+    <message>
+        <source>Show Tile &amp;Numbers</source>
+        <translation>Mostra i &amp;numeri</translation>
+    </message>
+    <message>
+        <source>&amp;Best Results…</source>
+        <translation>&amp;Migliori risultati…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>Inco&amp;lla immagine</translation>
+    </message>
+    <message>
+        <source> (getting ready…)</source>
+        <translation> (preparazione…)</translation>
+    </message>
+    <message>
+        <source> (working…)</source>
+        <translation> (calcolo…)</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::GameWindow</name>
+    <message>
+        <source>Last Key</source>
+        <extracomment>Caption in the top edge of a frame 169 px wide: at most 145 px.</extracomment>
+        <translation>Ultimo tasto</translation>
+    </message>
+    <message>
+        <source>Last key</source>
+        <extracomment>Not shown: what a screen reader calls the name of the last arrow key.</extracomment>
+        <translation>Ultimo tasto</translation>
+    </message>
+    <message>
+        <source>About: Vantrell - Tessarine</source>
+        <extracomment>Caption of the About panel, a frame 337 px wide: at most 313 px.</extracomment>
+        <translation>Informazioni: Vantrell - Tessarine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Closes the About panel. A button of 65 x 17 px: about 59 px; no access key.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Exit About</source>
+        <extracomment>Not shown: what a screen reader calls the button that closes the About panel.</extracomment>
+        <translation>Chiudi Informazioni</translation>
+    </message>
+    <message>
+        <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
+        <extracomment>On the About panel: two lines of 289 px.</extracomment>
+        <translation>«Freccia sinistra» sposta a sinistra, «freccia destra» sposta a destra, e così via.</translation>
+    </message>
+    <message>
+        <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
+        <extracomment>On the About panel: three lines of 321 px. The credit stands alone on the first line (the spaces push the rest onto the next; a line break 
+ does the same), the help takes the other two.</extracomment>
+        <translation>Programmatore: Kestrovin
+Per spostare le tessere senza fare clic sulle frecce in basso a sinistra, usa i tasti freccia.</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A button of 153 x 25 px: at most about 145 px.</extracomment>
+        <translation>In&amp;formazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the size list.</extracomment>
+        <translation>Dimensione della griglia</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture</source>
+        <extracomment>Not shown: what a screen reader calls the list of sizes, 3 to 7.</extracomment>
+        <translation>Numero di tessere per lato dell’immagine</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture:</source>
+        <extracomment>Above the list of board sizes (3 to 7 tiles a side): two lines of 157 px.</extracomment>
+        <translation>Numero di tessere per lato dell’immagine:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Tries and time</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the count and the clock.</extracomment>
+        <translation>Mosse e tempo</translation>
+    </message>
+    <message>
+        <source>Tries made</source>
+        <extracomment>Not shown: what a screen reader calls the count of moves.</extracomment>
+        <translation>Mosse fatte</translation>
+    </message>
+    <message>
+        <source>Tries made:</source>
+        <extracomment>The count of moves so far follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Mosse:</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>Not shown: what a screen reader calls the clock.</extracomment>
+        <translation>Tempo impiegato</translation>
+    </message>
+    <message>
+        <source>Time taken :</source>
+        <extracomment>The clock follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <extracomment>Not shown: what a screen reader calls the picture the tiles come from.</extracomment>
+        <translation>Immagine modello</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Carica immagine</translation>
+    </message>
+    <message>
+        <source>Arrow pad</source>
+        <extracomment>Not shown: what a screen reader calls the four arrow buttons together.</extracomment>
+        <translation>Frecce</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>Not shown: what a screen reader calls the board of tiles.</extracomment>
+        <translation>Griglia di gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Deals a new game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from</source>
+        <translation>L’immagine da cui sono ritagliate le tessere</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help just now: %1.</source>
+        <translation>Suggerimento e Risolvi non possono aiutare in questo momento: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer solved the puzzle for you, in %n tries.</source>
+        <translation>
+            <numerusform>Il computer ha risolto il puzzle per te, in %n mossa.</numerusform>
+            <numerusform>Il computer ha risolto il puzzle per te, in %n mosse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have won the Game.....<byte value="xd"/>
+<byte value="xd"/>
+Keep Smiling .... :-)</source>
+        <translation>Hai vinto la partita.....<byte value="xd"/>
+<byte value="xd"/>
+Continua a sorridere .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>DejaVu Sans</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PictureSource</name>
+    <message>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>Negli appunti non c’è nessuna immagine da incollare.</translation>
+    </message>
+    <message>
+        <source>Picture Not Loaded</source>
+        <translation>Immagine non caricata</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>l’immagine incollata</translation>
+    </message>
+    <message>
+        <source>The Picture should be 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Selected picture size was Height : %1 Width %2</source>
+        <translation>L’immagine deve misurare 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Dimensioni dell’immagine scelta: altezza %1, larghezza %2</translation>
+    </message>
+    <message>
+        <source>Picture Rejected</source>
+        <translation>Immagine rifiutata</translation>
+    </message>
+</context>
+</TS>

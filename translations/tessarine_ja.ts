@@ -1,0 +1,566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
+        <translation>Vantrell - Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>BestResults</name>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>プレイヤーのデータを置くフォルダーがわかりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>「%1」はファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>「%1」は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a file of best results</source>
+        <translation>「%1」はベスト記録のファイルにしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>「%1」を読み込めません%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
+        <translation>「%1」は新しいバージョンの Tessarine で書かれています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
+        <translation>「%1」は Tessarine のベスト記録のファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>フォルダーがあるべき場所に「%1」というファイルがあります</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>フォルダー「%1」を作成できません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>「%1」に書き込めません%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>A new best time and the fewest tries yet for %1!</source>
+        <translation>%1 でベストタイムと最少手数を更新しました！</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>%1 でベストタイムを更新しました！</translation>
+    </message>
+    <message>
+        <source>Fewest tries yet for %1!</source>
+        <translation>%1 で最少手数を更新しました！</translation>
+    </message>
+    <message>
+        <source>This win could not be kept among the best results: %1.</source>
+        <translation>この勝利をベスト記録に保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
+        <translation>まだゲームが始まっていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: all %n tiles home, the picture is whole</source>
+        <translation>
+            <numerusform>完成: %n 枚のタイルがすべて元の位置にあり、画像がそろいました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
+        <translation>
+            <numerusform>空きマスは %1 行 %2 列、%n 枚中 %3 枚が元の位置</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>one picture at a time, not %1 and %2</source>
+        <translation>画像は一度に一つだけです（%1 と %2 は同時に指定できません）</translation>
+    </message>
+    <message>
+        <source>Usage: tessarine [options] [--] [picture]
+A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
+
+Arguments:
+  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
+                 as Load Picture would load it, fitted whole
+
+Options:
+  --natural      show pictures at their natural size, from the top-left
+                 corner, instead of fitted whole
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             what follows is the picture, even if it starts with -
+</source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
+        <translation>使い方: tessarine [オプション] [--] [画像]
+スライドパズル: タイルを元の位置に動かして画像を完成させます。
+
+引数:
+  画像           遊ぶ BMP、GIF、JPEG、PNG、WebP 画像。「画像を開く」と同じように
+                 読み込み、全体が収まるように合わせます
+
+オプション:
+  --natural      画像を全体に合わせず、左上隅から実寸で表示します
+  -h, --help     このヘルプを表示して終了します
+  -v, --version  バージョンを表示して終了します
+  --             続く引数は - で始まっていても画像として扱います
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Fit the whole picture</source>
+        <translation>画像全体を合わせる</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
+%2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
+        <translation>ファイル「%1」を読み込めません:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
+        <translation>%L1 × %L2 ピクセル</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>it is a kind of %1 picture this game cannot read.</source>
+        <translation>このゲームでは読めない種類の %1 画像です。</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load safely.</source>
+        <translation>%1 は大きすぎて安全に読み込めません。</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load quickly.</source>
+        <translation>%1 は大きすぎてすぐには読み込めません。</translation>
+    </message>
+    <message>
+        <source>at %1 this progressive JPEG is too large to load safely; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>%1 のこのプログレッシブ JPEG は大きすぎて安全に読み込めません。標準 (ベースライン) JPEG で保存し直せば読み込めます。</translation>
+    </message>
+    <message>
+        <source>it is a progressive JPEG in too many passes to load quickly; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>このプログレッシブ JPEG はパス数が多すぎてすぐには読み込めません。標準 (ベースライン) JPEG で保存し直せば読み込めます。</translation>
+    </message>
+    <message>
+        <source>it cannot be read to its end.</source>
+        <translation>最後まで読み込めません。</translation>
+    </message>
+    <message>
+        <source>its reading was abandoned.</source>
+        <translation>読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>it is a damaged picture.</source>
+        <translation>画像が壊れています。</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>読み込めません (%1)。</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture.</source>
+        <translation>画像ではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>it is not a picture file.</source>
+        <translation>画像ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>it is too large to be a picture for this game.</source>
+        <translation>このゲームの画像にしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>読み込めません。</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
+        <translation>BMP、GIF、JPEG、PNG、WebP のどの画像でもありません。</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
+        <translation>ビットマップ ファイル (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Gif Files (*.gif)</source>
+        <translation>GIF ファイル (*.gif)</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg)</source>
+        <translation>JPEG ファイル (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Png Files (*.png)</source>
+        <translation>PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Files (*.webp)</source>
+        <translation>WebP ファイル (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSource</name>
+    <message>
+        <source>Pictures (*.bmp;*.jpg;*.gif)</source>
+        <translation>画像 (*.bmp;*.jpg;*.gif)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>すべての画像</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BestResultsWindow</name>
+    <message>
+        <source>Best Results</source>
+        <translation>ベスト記録</translation>
+    </message>
+    <message>
+        <source>Best results by board size</source>
+        <translation>盤の大きさごとのベスト記録</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>達成日</translation>
+    </message>
+    <message>
+        <source>Fewest tries</source>
+        <translation>最少手数</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>The best results cannot be read: %1.</source>
+        <translation>ベスト記録を読み込めません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>自動で解く(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>最初から(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show Tile &amp;Numbers</source>
+        <translation>タイル番号を表示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Best Results…</source>
+        <translation>ベスト記録(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>画像を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source> (getting ready…)</source>
+        <translation>（準備中…）</translation>
+    </message>
+    <message>
+        <source> (working…)</source>
+        <translation>（計算中…）</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::GameWindow</name>
+    <message>
+        <source>Last Key</source>
+        <extracomment>Caption in the top edge of a frame 169 px wide: at most 145 px.</extracomment>
+        <translation>最後のキー</translation>
+    </message>
+    <message>
+        <source>Last key</source>
+        <extracomment>Not shown: what a screen reader calls the name of the last arrow key.</extracomment>
+        <translation>最後のキー</translation>
+    </message>
+    <message>
+        <source>About: Vantrell - Tessarine</source>
+        <extracomment>Caption of the About panel, a frame 337 px wide: at most 313 px.</extracomment>
+        <translation>このゲームについて: Vantrell - Tessarine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Closes the About panel. A button of 65 x 17 px: about 59 px; no access key.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Exit About</source>
+        <extracomment>Not shown: what a screen reader calls the button that closes the About panel.</extracomment>
+        <translation>「このゲームについて」を閉じる</translation>
+    </message>
+    <message>
+        <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
+        <extracomment>On the About panel: two lines of 289 px.</extracomment>
+        <translation>左へ動かすには「左矢印キー」、右へ動かすには「右矢印キー」を押します。上下も同じです。</translation>
+    </message>
+    <message>
+        <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
+        <extracomment>On the About panel: three lines of 321 px. The credit stands alone on the first line (the spaces push the rest onto the next; a line break 
+ does the same), the help takes the other two.</extracomment>
+        <translation>プログラマー: Kestrovin
+左下の矢印をクリックしなくても、矢印キーでタイルを動かせます。</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A button of 153 x 25 px: at most about 145 px.</extracomment>
+        <translation>このゲームについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the size list.</extracomment>
+        <translation>盤の大きさ</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture</source>
+        <extracomment>Not shown: what a screen reader calls the list of sizes, 3 to 7.</extracomment>
+        <translation>画像の一辺の分割数</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture:</source>
+        <extracomment>Above the list of board sizes (3 to 7 tiles a side): two lines of 157 px.</extracomment>
+        <translation>画像の一辺の分割数:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Tries and time</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the count and the clock.</extracomment>
+        <translation>手数と時間</translation>
+    </message>
+    <message>
+        <source>Tries made</source>
+        <extracomment>Not shown: what a screen reader calls the count of moves.</extracomment>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Tries made:</source>
+        <extracomment>The count of moves so far follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>手数:</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>Not shown: what a screen reader calls the clock.</extracomment>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Time taken :</source>
+        <extracomment>The clock follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>経過時間:</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <extracomment>Not shown: what a screen reader calls the picture the tiles come from.</extracomment>
+        <translation>元の画像</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>画像を開く(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Arrow pad</source>
+        <extracomment>Not shown: what a screen reader calls the four arrow buttons together.</extracomment>
+        <translation>矢印ボタン</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>下へ動かす</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>左へ動かす</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>右へ動かす</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>上へ動かす</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>Not shown: what a screen reader calls the board of tiles.</extracomment>
+        <translation>盤</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Deals a new game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>スタート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from</source>
+        <translation>タイルの元になる画像</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help just now: %1.</source>
+        <translation>今はヒントも自動で解くも使えません: %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>再開(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer solved the puzzle for you, in %n tries.</source>
+        <translation>
+            <numerusform>コンピューターが %n 手でパズルを解きました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have won the Game.....<byte value="xd"/>
+<byte value="xd"/>
+Keep Smiling .... :-)</source>
+        <translation>ゲームクリア！.....<byte value="xd"/>
+<byte value="xd"/>
+いつも笑顔で .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>VL PGothic</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PictureSource</name>
+    <message>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>クリップボードに貼り付けられる画像がありません。</translation>
+    </message>
+    <message>
+        <source>Picture Not Loaded</source>
+        <translation>画像を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>貼り付けた画像</translation>
+    </message>
+    <message>
+        <source>The Picture should be 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Selected picture size was Height : %1 Width %2</source>
+        <translation>画像は 4000 X 4000 以上にしてください <byte value="xd"/>
+<byte value="xd"/>
+選んだ画像の大きさ: 高さ %1、幅 %2</translation>
+    </message>
+    <message>
+        <source>Picture Rejected</source>
+        <translation>画像を使えません</translation>
+    </message>
+</context>
+</TS>

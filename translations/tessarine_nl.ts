@@ -1,0 +1,570 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
+        <translation>Vantrell - Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>BestResults</name>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>er is geen map bekend voor de gegevens van de speler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>‘%1’ is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>‘%1’ is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a file of best results</source>
+        <translation>‘%1’ is te groot voor een bestand met beste resultaten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>‘%1’ kan niet worden gelezen%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
+        <translation>‘%1’ is geschreven door een nieuwere versie van Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
+        <translation>‘%1’ is geen bestand met beste resultaten van Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>‘%1’ is een bestand waar een map hoort te staan</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>de map ‘%1’ kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>‘%1’ kan niet worden geschreven%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>A new best time and the fewest tries yet for %1!</source>
+        <translation>Nieuwe beste tijd en minste zetten ooit bij %1!</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>Nieuwe beste tijd bij %1!</translation>
+    </message>
+    <message>
+        <source>Fewest tries yet for %1!</source>
+        <translation>Minste zetten ooit bij %1!</translation>
+    </message>
+    <message>
+        <source>This win could not be kept among the best results: %1.</source>
+        <translation>Deze overwinning kon niet bij de beste resultaten worden bewaard: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
+        <translation>Nog geen spel begonnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: all %n tiles home, the picture is whole</source>
+        <translation>
+            <numerusform>Opgelost: %n stukje op zijn plaats, de afbeelding is compleet</numerusform>
+            <numerusform>Opgelost: alle %n stukjes op hun plaats, de afbeelding is compleet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
+        <translation>
+            <numerusform>Leeg vak in rij %1, kolom %2; %3 van %n stukje op zijn plaats</numerusform>
+            <numerusform>Leeg vak in rij %1, kolom %2; %3 van %n stukjes op hun plaats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>one picture at a time, not %1 and %2</source>
+        <translation>één afbeelding tegelijk, niet %1 en %2</translation>
+    </message>
+    <message>
+        <source>Usage: tessarine [options] [--] [picture]
+A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
+
+Arguments:
+  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
+                 as Load Picture would load it, fitted whole
+
+Options:
+  --natural      show pictures at their natural size, from the top-left
+                 corner, instead of fitted whole
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             what follows is the picture, even if it starts with -
+</source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
+        <translation>Gebruik: tessarine [opties] [--] [afbeelding]
+Een schuifpuzzel met afbeeldingen: schuif de stukjes op hun plaats tot de afbeelding compleet is.
+
+Argumenten:
+  afbeelding     een BMP-, GIF-, JPEG-, PNG- of WebP-afbeelding om mee te spelen,
+                 geladen zoals ‘Afbeelding laden’ zou doen, in zijn geheel passend
+
+Opties:
+  --natural      afbeeldingen op ware grootte tonen, vanaf de linkerbovenhoek,
+                 in plaats van in hun geheel passend
+  -h, --help     deze hulp tonen en stoppen
+  -v, --version  de versie tonen en stoppen
+  --             wat volgt is de afbeelding, ook als die met - begint
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Fit the whole picture</source>
+        <translation>Hele afbeelding passend maken</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
+%2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
+        <translation>Het bestand ‘%1’ kan niet worden geladen:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
+        <translation>%L1 × %L2 pixels</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Het is afgebroken.</translation>
+    </message>
+    <message>
+        <source>it is a kind of %1 picture this game cannot read.</source>
+        <translation>Het is een soort %1-afbeelding die dit spel niet kan lezen.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load safely.</source>
+        <translation>Met %1 is het te groot om veilig te laden.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load quickly.</source>
+        <translation>Met %1 is het te groot om snel te laden.</translation>
+    </message>
+    <message>
+        <source>at %1 this progressive JPEG is too large to load safely; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>Met %1 is deze progressieve JPEG te groot om veilig te laden; opgeslagen als standaard-JPEG (baseline) zou hij laden.</translation>
+    </message>
+    <message>
+        <source>it is a progressive JPEG in too many passes to load quickly; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>Het is een progressieve JPEG met te veel passen om snel te laden; opgeslagen als standaard-JPEG (baseline) zou hij laden.</translation>
+    </message>
+    <message>
+        <source>it cannot be read to its end.</source>
+        <translation>Het kan niet tot het einde worden gelezen.</translation>
+    </message>
+    <message>
+        <source>its reading was abandoned.</source>
+        <translation>Het lezen is afgebroken.</translation>
+    </message>
+    <message>
+        <source>it is a damaged picture.</source>
+        <translation>Het is een beschadigde afbeelding.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>Het bestaat niet.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>Het kan niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture.</source>
+        <translation>Het is een map, geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>it is not a picture file.</source>
+        <translation>Het is geen afbeeldingsbestand.</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>Het is leeg.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a picture for this game.</source>
+        <translation>Het is te groot voor een afbeelding in dit spel.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>Het kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
+        <translation>Het is geen BMP-, GIF-, JPEG-, PNG- of WebP-afbeelding.</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
+        <translation>Bitmapbestanden (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Gif Files (*.gif)</source>
+        <translation>GIF-bestanden (*.gif)</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg)</source>
+        <translation>JPEG-bestanden (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Png Files (*.png)</source>
+        <translation>PNG-bestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Files (*.webp)</source>
+        <translation>WebP-bestanden (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSource</name>
+    <message>
+        <source>Pictures (*.bmp;*.jpg;*.gif)</source>
+        <translation>Afbeeldingen (*.bmp;*.jpg;*.gif)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BestResultsWindow</name>
+    <message>
+        <source>Best Results</source>
+        <translation>Beste resultaten</translation>
+    </message>
+    <message>
+        <source>Best results by board size</source>
+        <translation>Beste resultaten per bordgrootte</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Op</translation>
+    </message>
+    <message>
+        <source>Fewest tries</source>
+        <translation>Minste zetten</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>The best results cannot be read: %1.</source>
+        <translation>De beste resultaten kunnen niet worden gelezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Op&amp;lossen</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Opnieuw &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Show Tile &amp;Numbers</source>
+        <translation>Stukjes&amp;nummers tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Best Results…</source>
+        <translation>Beste &amp;resultaten…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>Afbeelding &amp;plakken</translation>
+    </message>
+    <message>
+        <source> (getting ready…)</source>
+        <translation> (voorbereiden…)</translation>
+    </message>
+    <message>
+        <source> (working…)</source>
+        <translation> (bezig…)</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::GameWindow</name>
+    <message>
+        <source>Last Key</source>
+        <extracomment>Caption in the top edge of a frame 169 px wide: at most 145 px.</extracomment>
+        <translation>Laatste toets</translation>
+    </message>
+    <message>
+        <source>Last key</source>
+        <extracomment>Not shown: what a screen reader calls the name of the last arrow key.</extracomment>
+        <translation>Laatste toets</translation>
+    </message>
+    <message>
+        <source>About: Vantrell - Tessarine</source>
+        <extracomment>Caption of the About panel, a frame 337 px wide: at most 313 px.</extracomment>
+        <translation>Over: Vantrell - Tessarine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Closes the About panel. A button of 65 x 17 px: about 59 px; no access key.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Exit About</source>
+        <extracomment>Not shown: what a screen reader calls the button that closes the About panel.</extracomment>
+        <translation>Over sluiten</translation>
+    </message>
+    <message>
+        <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
+        <extracomment>On the About panel: two lines of 289 px.</extracomment>
+        <translation>De ‘pijl naar links’ schuift naar links, de ‘pijl naar rechts’ naar rechts, enzovoort.</translation>
+    </message>
+    <message>
+        <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
+        <extracomment>On the About panel: three lines of 321 px. The credit stands alone on the first line (the spaces push the rest onto the next; a line break 
+ does the same), the help takes the other two.</extracomment>
+        <translation>Programmeur: Kestrovin
+Om stukjes te verschuiven zonder op de pijlen linksonder te klikken, gebruik je de pijltoetsen.</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A button of 153 x 25 px: at most about 145 px.</extracomment>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the size list.</extracomment>
+        <translation>Bordgrootte</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture</source>
+        <extracomment>Not shown: what a screen reader calls the list of sizes, 3 to 7.</extracomment>
+        <translation>Aantal stukjes per zijde van de afbeelding</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture:</source>
+        <extracomment>Above the list of board sizes (3 to 7 tiles a side): two lines of 157 px.</extracomment>
+        <translation>Aantal stukjes per zijde van de afbeelding:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>Tries and time</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the count and the clock.</extracomment>
+        <translation>Zetten en tijd</translation>
+    </message>
+    <message>
+        <source>Tries made</source>
+        <extracomment>Not shown: what a screen reader calls the count of moves.</extracomment>
+        <translation>Gedane zetten</translation>
+    </message>
+    <message>
+        <source>Tries made:</source>
+        <extracomment>The count of moves so far follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Zetten:</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>Not shown: what a screen reader calls the clock.</extracomment>
+        <translation>Gebruikte tijd</translation>
+    </message>
+    <message>
+        <source>Time taken :</source>
+        <extracomment>The clock follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <extracomment>Not shown: what a screen reader calls the picture the tiles come from.</extracomment>
+        <translation>Voorbeeldafbeelding</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>Afbeelding &amp;laden</translation>
+    </message>
+    <message>
+        <source>Arrow pad</source>
+        <extracomment>Not shown: what a screen reader calls the four arrow buttons together.</extracomment>
+        <translation>Pijlen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Naar beneden schuiven</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Naar links schuiven</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Naar rechts schuiven</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Naar boven schuiven</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>Not shown: what a screen reader calls the board of tiles.</extracomment>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Deals a new game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from</source>
+        <translation>De afbeelding waaruit de stukjes zijn gesneden</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help just now: %1.</source>
+        <translation>Hint en Oplossen kunnen nu niet helpen: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Hervatten</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer solved the puzzle for you, in %n tries.</source>
+        <translation>
+            <numerusform>De computer heeft de puzzel voor je opgelost, in %n zet.</numerusform>
+            <numerusform>De computer heeft de puzzel voor je opgelost, in %n zetten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have won the Game.....<byte value="xd"/>
+<byte value="xd"/>
+Keep Smiling .... :-)</source>
+        <translation>Je hebt het spel gewonnen.....<byte value="xd"/>
+<byte value="xd"/>
+Blijf lachen .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>DejaVu Sans</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PictureSource</name>
+    <message>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>Er staat geen afbeelding op het klembord om te plakken.</translation>
+    </message>
+    <message>
+        <source>Picture Not Loaded</source>
+        <translation>Afbeelding niet geladen</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>de geplakte afbeelding</translation>
+    </message>
+    <message>
+        <source>The Picture should be 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Selected picture size was Height : %1 Width %2</source>
+        <translation>De afbeelding moet 4000 X 4000 zijn <byte value="xd"/>
+<byte value="xd"/>
+Grootte van de gekozen afbeelding: hoogte %1, breedte %2</translation>
+    </message>
+    <message>
+        <source>Picture Rejected</source>
+        <translation>Afbeelding geweigerd</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
+        <translation>Vantrell - Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>BestResults</name>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>nie jest znany żaden folder na dane gracza</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>„%1” to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>„%1” nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a file of best results</source>
+        <translation>„%1” jest za duży, by był plikiem najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>nie można odczytać „%1”%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
+        <translation>„%1” został zapisany przez nowszą wersję Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
+        <translation>„%1” nie jest plikiem najlepszych wyników Tessarine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>„%1” jest plikiem tam, gdzie powinien być folder</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>nie można utworzyć folderu „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>nie można zapisać „%1”%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>A new best time and the fewest tries yet for %1!</source>
+        <translation>Nowy najlepszy czas i najmniej ruchów w historii na planszy %1!</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>Nowy najlepszy czas na planszy %1!</translation>
+    </message>
+    <message>
+        <source>Fewest tries yet for %1!</source>
+        <translation>Najmniej ruchów w historii na planszy %1!</translation>
+    </message>
+    <message>
+        <source>This win could not be kept among the best results: %1.</source>
+        <translation>Nie udało się zapisać tej wygranej wśród najlepszych wyników: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
+        <translation>Gra jeszcze się nie zaczęła</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: all %n tiles home, the picture is whole</source>
+        <translation>
+            <numerusform>Ułożone: wszystkie kafelki na miejscu (%n), obraz jest cały</numerusform>
+            <numerusform>Ułożone: wszystkie kafelki na miejscu (%n), obraz jest cały</numerusform>
+            <numerusform>Ułożone: wszystkie kafelki na miejscu (%n), obraz jest cały</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
+        <translation>
+            <numerusform>Puste pole w wierszu %1, kolumnie %2; %3 z %n kafelka na miejscu</numerusform>
+            <numerusform>Puste pole w wierszu %1, kolumnie %2; %3 z %n kafelków na miejscu</numerusform>
+            <numerusform>Puste pole w wierszu %1, kolumnie %2; %3 z %n kafelków na miejscu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>one picture at a time, not %1 and %2</source>
+        <translation>jeden obraz naraz, nie %1 i %2</translation>
+    </message>
+    <message>
+        <source>Usage: tessarine [options] [--] [picture]
+A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
+
+Arguments:
+  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
+                 as Load Picture would load it, fitted whole
+
+Options:
+  --natural      show pictures at their natural size, from the top-left
+                 corner, instead of fitted whole
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             what follows is the picture, even if it starts with -
+</source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
+        <translation>Użycie: tessarine [opcje] [--] [obraz]
+Przesuwana układanka z obrazka: przesuwaj kafelki na miejsca, aż obraz będzie cały.
+
+Argumenty:
+  obraz          obraz BMP, GIF, JPEG, PNG lub WebP do gry, wczytany
+                 tak jak przez „Wczytaj obraz”, dopasowany w całości
+
+Opcje:
+  --natural      pokazuje obrazy w naturalnym rozmiarze, od lewego górnego
+                 rogu, zamiast dopasowanych w całości
+  -h, --help     pokazuje tę pomoc i kończy
+  -v, --version  pokazuje wersję i kończy
+  --             to, co następuje, jest obrazem, nawet jeśli zaczyna się od -
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Fit the whole picture</source>
+        <translation>Dopasuj cały obraz</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
+%2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
+        <translation>Nie można wczytać pliku „%1”:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
+        <translation>%L1 × %L2 pikseli</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Jest niekompletny.</translation>
+    </message>
+    <message>
+        <source>it is a kind of %1 picture this game cannot read.</source>
+        <translation>To rodzaj obrazu %1, którego ta gra nie umie odczytać.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load safely.</source>
+        <translation>Przy %1 jest za duży, by bezpiecznie go wczytać.</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load quickly.</source>
+        <translation>Przy %1 jest za duży, by szybko go wczytać.</translation>
+    </message>
+    <message>
+        <source>at %1 this progressive JPEG is too large to load safely; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>Przy %1 ten progresywny JPEG jest za duży, by bezpiecznie go wczytać; zapisany jako standardowy JPEG (baseline) dałby się wczytać.</translation>
+    </message>
+    <message>
+        <source>it is a progressive JPEG in too many passes to load quickly; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>To progresywny JPEG z tyloma przebiegami, że nie da się go szybko wczytać; zapisany jako standardowy JPEG (baseline) dałby się wczytać.</translation>
+    </message>
+    <message>
+        <source>it cannot be read to its end.</source>
+        <translation>Nie można go odczytać do końca.</translation>
+    </message>
+    <message>
+        <source>its reading was abandoned.</source>
+        <translation>Odczyt został przerwany.</translation>
+    </message>
+    <message>
+        <source>it is a damaged picture.</source>
+        <translation>To uszkodzony obraz.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>Nie istnieje.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>Nie można go odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture.</source>
+        <translation>To folder, a nie obraz.</translation>
+    </message>
+    <message>
+        <source>it is not a picture file.</source>
+        <translation>To nie jest plik obrazu.</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>Jest pusty.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a picture for this game.</source>
+        <translation>Jest za duży, by był obrazem dla tej gry.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>Nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
+        <translation>To nie jest obraz BMP, GIF, JPEG, PNG ani WebP.</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
+        <translation>Pliki bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Gif Files (*.gif)</source>
+        <translation>Pliki GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg)</source>
+        <translation>Pliki JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Png Files (*.png)</source>
+        <translation>Pliki PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Files (*.webp)</source>
+        <translation>Pliki WebP (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSource</name>
+    <message>
+        <source>Pictures (*.bmp;*.jpg;*.gif)</source>
+        <translation>Obrazy (*.bmp;*.jpg;*.gif)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Wszystkie obrazy</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BestResultsWindow</name>
+    <message>
+        <source>Best Results</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Best results by board size</source>
+        <translation>Najlepsze wyniki według rozmiaru planszy</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>Dnia</translation>
+    </message>
+    <message>
+        <source>Fewest tries</source>
+        <translation>Najmniej ruchów</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>The best results cannot be read: %1.</source>
+        <translation>Nie można odczytać najlepszych wyników: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Po&amp;dpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Rozwiąż</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>Show Tile &amp;Numbers</source>
+        <translation>Pokaż &amp;numery kafelków</translation>
+    </message>
+    <message>
+        <source>&amp;Best Results…</source>
+        <translation>Najlepsze &amp;wyniki…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>Wkl&amp;ej obraz</translation>
+    </message>
+    <message>
+        <source> (getting ready…)</source>
+        <translation> (przygotowanie…)</translation>
+    </message>
+    <message>
+        <source> (working…)</source>
+        <translation> (liczenie…)</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::GameWindow</name>
+    <message>
+        <source>Last Key</source>
+        <extracomment>Caption in the top edge of a frame 169 px wide: at most 145 px.</extracomment>
+        <translation>Ostatni klawisz</translation>
+    </message>
+    <message>
+        <source>Last key</source>
+        <extracomment>Not shown: what a screen reader calls the name of the last arrow key.</extracomment>
+        <translation>Ostatni klawisz</translation>
+    </message>
+    <message>
+        <source>About: Vantrell - Tessarine</source>
+        <extracomment>Caption of the About panel, a frame 337 px wide: at most 313 px.</extracomment>
+        <translation>O grze: Vantrell - Tessarine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Closes the About panel. A button of 65 x 17 px: about 59 px; no access key.</extracomment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Exit About</source>
+        <extracomment>Not shown: what a screen reader calls the button that closes the About panel.</extracomment>
+        <translation>Zamknij O grze</translation>
+    </message>
+    <message>
+        <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
+        <extracomment>On the About panel: two lines of 289 px.</extracomment>
+        <translation>„Strzałka w lewo” przesuwa w lewo, „strzałka w prawo” w prawo i tak dalej.</translation>
+    </message>
+    <message>
+        <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
+        <extracomment>On the About panel: three lines of 321 px. The credit stands alone on the first line (the spaces push the rest onto the next; a line break 
+ does the same), the help takes the other two.</extracomment>
+        <translation>Programista: Kestrovin
+Aby przesuwać kafelki bez klikania strzałek w lewym dolnym rogu, użyj klawiszy strzałek.</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A button of 153 x 25 px: at most about 145 px.</extracomment>
+        <translation>&amp;O grze</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the size list.</extracomment>
+        <translation>Rozmiar planszy</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture</source>
+        <extracomment>Not shown: what a screen reader calls the list of sizes, 3 to 7.</extracomment>
+        <translation>Liczba kafelków na bok obrazu</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture:</source>
+        <extracomment>Above the list of board sizes (3 to 7 tiles a side): two lines of 157 px.</extracomment>
+        <translation>Liczba kafelków na bok obrazu:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>Tries and time</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the count and the clock.</extracomment>
+        <translation>Ruchy i czas</translation>
+    </message>
+    <message>
+        <source>Tries made</source>
+        <extracomment>Not shown: what a screen reader calls the count of moves.</extracomment>
+        <translation>Wykonane ruchy</translation>
+    </message>
+    <message>
+        <source>Tries made:</source>
+        <extracomment>The count of moves so far follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Ruchy:</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>Not shown: what a screen reader calls the clock.</extracomment>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>Time taken :</source>
+        <extracomment>The clock follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <extracomment>Not shown: what a screen reader calls the picture the tiles come from.</extracomment>
+        <translation>Obraz wzorcowy</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Wczytaj obraz</translation>
+    </message>
+    <message>
+        <source>Arrow pad</source>
+        <extracomment>Not shown: what a screen reader calls the four arrow buttons together.</extracomment>
+        <translation>Strzałki</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Przesuń w dół</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Przesuń w lewo</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Przesuń w prawo</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>Przesuń w górę</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>Not shown: what a screen reader calls the board of tiles.</extracomment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Deals a new game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from</source>
+        <translation>Obraz, z którego wycięto kafelki</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help just now: %1.</source>
+        <translation>Podpowiedź i Rozwiąż nie mogą teraz pomóc: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>W&amp;znów</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer solved the puzzle for you, in %n tries.</source>
+        <translation>
+            <numerusform>Komputer ułożył układankę za ciebie w %n ruchu.</numerusform>
+            <numerusform>Komputer ułożył układankę za ciebie w %n ruchach.</numerusform>
+            <numerusform>Komputer ułożył układankę za ciebie w %n ruchach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have won the Game.....<byte value="xd"/>
+<byte value="xd"/>
+Keep Smiling .... :-)</source>
+        <translation>Gra wygrana.....<byte value="xd"/>
+<byte value="xd"/>
+Uśmiechaj się dalej .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>DejaVu Sans</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PictureSource</name>
+    <message>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>W schowku nie ma obrazu do wklejenia.</translation>
+    </message>
+    <message>
+        <source>Picture Not Loaded</source>
+        <translation>Obraz nie został wczytany</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>wklejony obraz</translation>
+    </message>
+    <message>
+        <source>The Picture should be 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Selected picture size was Height : %1 Width %2</source>
+        <translation>Obraz powinien mieć 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Rozmiar wybranego obrazu: wysokość %1, szerokość %2</translation>
+    </message>
+    <message>
+        <source>Picture Rejected</source>
+        <translation>Obraz odrzucony</translation>
+    </message>
+</context>
+</TS>

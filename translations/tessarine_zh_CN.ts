@@ -1,0 +1,566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vantrell - Tessarine</source>
+        <extracomment>The game&apos;s name, the window&apos;s title and that of its messages: a name, the same in every language unless it is written in another script.</extracomment>
+        <translation>Vantrell - Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>BestResults</name>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>找不到存放玩家数据的文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>“%1”是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>“%1”不是普通文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a file of best results</source>
+        <translation>“%1”太大，不可能是最佳成绩文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>无法读取“%1”%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
+        <translation>“%1”由更新版本的 Tessarine 写入</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
+        <translation>“%1”不是 Tessarine 的最佳成绩文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>“%1”应是文件夹，却是一个文件</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>无法写入“%1”%2</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>A new best time and the fewest tries yet for %1!</source>
+        <translation>%1 新的最佳用时，步数也是最少！</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>%1 新的最佳用时！</translation>
+    </message>
+    <message>
+        <source>Fewest tries yet for %1!</source>
+        <translation>%1 步数创新低！</translation>
+    </message>
+    <message>
+        <source>This win could not be kept among the best results: %1.</source>
+        <translation>无法把这次胜利记入最佳成绩：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>No game dealt yet</source>
+        <extracomment>Not shown: what a screen reader says of the board.</extracomment>
+        <translation>尚未开始游戏</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: all %n tiles home, the picture is whole</source>
+        <translation>
+            <numerusform>已完成：全部 %n 块都已归位，图片完整</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blank at row %1, column %2; %3 of %n tiles home</source>
+        <extracomment>Not shown: what a screen reader says of the board. %3 tiles of %n are in their home cells; rows and columns count from 1 at the top left.</extracomment>
+        <translation>
+            <numerusform>空格在第 %1 行第 %2 列；%n 块中已有 %3 块归位</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>one picture at a time, not %1 and %2</source>
+        <translation>一次只能一张图片，不能同时是 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>Usage: tessarine [options] [--] [picture]
+A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
+
+Arguments:
+  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
+                 as Load Picture would load it, fitted whole
+
+Options:
+  --natural      show pictures at their natural size, from the top-left
+                 corner, instead of fitted whole
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             what follows is the picture, even if it starts with -
+</source>
+        <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
+        <translation>用法：tessarine [选项] [--] [图片]
+滑块拼图游戏：把图块滑回原位，拼出完整的图片。
+
+参数：
+  图片           用来游戏的 BMP、GIF、JPEG、PNG 或 WebP 图片，
+                 载入方式与“载入图片”相同，整张缩放适配
+
+选项：
+  --natural      以原始大小从左上角显示图片，而不是整张缩放适配
+  -h, --help     显示本帮助并退出
+  -v, --version  显示版本并退出
+  --             其后的参数是图片，即使以 - 开头
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Fit the whole picture</source>
+        <translation>缩放显示整张图片</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be loaded:<byte value="xd"/>
+%2</source>
+        <extracomment>A message box&apos;s text. %1 is the file&apos;s name; %2, on a line of its own, is one of the reasons below, each a sentence about the file.</extracomment>
+        <translation>无法载入文件“%1”：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <extracomment>A picture&apos;s width by its height, as %1 in the reasons below.</extracomment>
+        <translation>%L1 × %L2 像素</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>文件不完整。</translation>
+    </message>
+    <message>
+        <source>it is a kind of %1 picture this game cannot read.</source>
+        <translation>本游戏无法读取这种 %1 图片。</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load safely.</source>
+        <translation>尺寸为 %1，太大，无法安全载入。</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to load quickly.</source>
+        <translation>尺寸为 %1，太大，无法快速载入。</translation>
+    </message>
+    <message>
+        <source>at %1 this progressive JPEG is too large to load safely; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>尺寸为 %1，这张渐进式 JPEG 太大，无法安全载入；另存为标准（baseline）JPEG 即可载入。</translation>
+    </message>
+    <message>
+        <source>it is a progressive JPEG in too many passes to load quickly; saved as a standard (baseline) JPEG it would load.</source>
+        <translation>这张渐进式 JPEG 扫描次数太多，无法快速载入；另存为标准（baseline）JPEG 即可载入。</translation>
+    </message>
+    <message>
+        <source>it cannot be read to its end.</source>
+        <translation>无法读到文件末尾。</translation>
+    </message>
+    <message>
+        <source>its reading was abandoned.</source>
+        <translation>读取已中止。</translation>
+    </message>
+    <message>
+        <source>it is a damaged picture.</source>
+        <translation>图片已损坏。</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>无法读取（%1）。</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture.</source>
+        <translation>这是文件夹，不是图片。</translation>
+    </message>
+    <message>
+        <source>it is not a picture file.</source>
+        <translation>这不是图片文件。</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>it is too large to be a picture for this game.</source>
+        <translation>文件太大，不能作为本游戏的图片。</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>无法读取。</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
+        <translation>这不是 BMP、GIF、JPEG、PNG 或 WebP 图片。</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
+        <translation>位图文件 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Gif Files (*.gif)</source>
+        <translation>GIF 文件 (*.gif)</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg)</source>
+        <translation>JPEG 文件 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Png Files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Files (*.webp)</source>
+        <translation>WebP 文件 (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSource</name>
+    <message>
+        <source>Pictures (*.bmp;*.jpg;*.gif)</source>
+        <translation>图片 (*.bmp;*.jpg;*.gif)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>所有图片</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BestResultsWindow</name>
+    <message>
+        <source>Best Results</source>
+        <translation>最佳成绩</translation>
+    </message>
+    <message>
+        <source>Best results by board size</source>
+        <translation>各棋盘大小的最佳成绩</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最佳用时</translation>
+    </message>
+    <message>
+        <source>Set on</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Fewest tries</source>
+        <translation>最少步数</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>The best results cannot be read: %1.</source>
+        <translation>无法读取最佳成绩：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>自动解答(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>重新开始(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show Tile &amp;Numbers</source>
+        <translation>显示图块编号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Best Results…</source>
+        <translation>最佳成绩(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>粘贴图片(&amp;P)</translation>
+    </message>
+    <message>
+        <source> (getting ready…)</source>
+        <translation>（准备中…）</translation>
+    </message>
+    <message>
+        <source> (working…)</source>
+        <translation>（计算中…）</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::GameWindow</name>
+    <message>
+        <source>Last Key</source>
+        <extracomment>Caption in the top edge of a frame 169 px wide: at most 145 px.</extracomment>
+        <translation>上次按键</translation>
+    </message>
+    <message>
+        <source>Last key</source>
+        <extracomment>Not shown: what a screen reader calls the name of the last arrow key.</extracomment>
+        <translation>上次按键</translation>
+    </message>
+    <message>
+        <source>About: Vantrell - Tessarine</source>
+        <extracomment>Caption of the About panel, a frame 337 px wide: at most 313 px.</extracomment>
+        <translation>关于：Vantrell - Tessarine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Closes the About panel. A button of 65 x 17 px: about 59 px; no access key.</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Exit About</source>
+        <extracomment>Not shown: what a screen reader calls the button that closes the About panel.</extracomment>
+        <translation>关闭“关于”</translation>
+    </message>
+    <message>
+        <source>To move left press the &apos;Left Arrow Key&apos;, to move right press the &apos;Right Arrow Key&apos;, and so on.</source>
+        <extracomment>On the About panel: two lines of 289 px.</extracomment>
+        <translation>按“左方向键”向左移动，按“右方向键”向右移动，以此类推。</translation>
+    </message>
+    <message>
+        <source>Programmer: Kestrovin                                                                      To move pieces with out clicking arrows on bottom left hand corner, use the arrow keys.</source>
+        <extracomment>On the About panel: three lines of 321 px. The credit stands alone on the first line (the spaces push the rest onto the next; a line break 
+ does the same), the help takes the other two.</extracomment>
+        <translation>程序设计：Kestrovin
+不点左下角的箭头也能移动图块：请使用方向键。</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A button of 153 x 25 px: at most about 145 px.</extracomment>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the size list.</extracomment>
+        <translation>棋盘大小</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture</source>
+        <extracomment>Not shown: what a screen reader calls the list of sizes, 3 to 7.</extracomment>
+        <translation>图片每边切分的块数</translation>
+    </message>
+    <message>
+        <source>Number of divisions to be made on picture:</source>
+        <extracomment>Above the list of board sizes (3 to 7 tiles a side): two lines of 157 px.</extracomment>
+        <translation>图片每边切分的块数：</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Tries and time</source>
+        <extracomment>Not shown: what a screen reader calls the frame of the count and the clock.</extracomment>
+        <translation>步数和用时</translation>
+    </message>
+    <message>
+        <source>Tries made</source>
+        <extracomment>Not shown: what a screen reader calls the count of moves.</extracomment>
+        <translation>已走步数</translation>
+    </message>
+    <message>
+        <source>Tries made:</source>
+        <extracomment>The count of moves so far follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>步数：</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>Not shown: what a screen reader calls the clock.</extracomment>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Time taken :</source>
+        <extracomment>The clock follows 72 px from its start: at most 68 px.</extracomment>
+        <translation>用时：</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <extracomment>Not shown: what a screen reader calls the picture the tiles come from.</extracomment>
+        <translation>原图</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture</source>
+        <extracomment>A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>载入图片(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Arrow pad</source>
+        <extracomment>Not shown: what a screen reader calls the four arrow buttons together.</extracomment>
+        <translation>方向按钮</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>向下移动</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>向左移动</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>向右移动</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Not shown: what a screen reader calls the arrow button.</extracomment>
+        <translation>向上移动</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>Not shown: what a screen reader calls the board of tiles.</extracomment>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Deals a new game. A button of 151 x 35 px: at most about 143 px.</extracomment>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from</source>
+        <translation>切出图块的原图</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help just now: %1.</source>
+        <translation>“提示”和“自动解答”暂时无法使用：%1。</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer solved the puzzle for you, in %n tries.</source>
+        <translation>
+            <numerusform>电脑替你完成了拼图，共走了 %n 步。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have won the Game.....<byte value="xd"/>
+<byte value="xd"/>
+Keep Smiling .... :-)</source>
+        <translation>你赢了！.....<byte value="xd"/>
+<byte value="xd"/>
+保持微笑 .... :-)</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
+        <translation>WenQuanYi Micro Hei</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PictureSource</name>
+    <message>
+        <source>There is no picture on the clipboard to paste.</source>
+        <translation>剪贴板里没有可粘贴的图片。</translation>
+    </message>
+    <message>
+        <source>Picture Not Loaded</source>
+        <translation>未载入图片</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>粘贴的图片</translation>
+    </message>
+    <message>
+        <source>The Picture should be 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+Selected picture size was Height : %1 Width %2</source>
+        <translation>图片应为 4000 X 4000 <byte value="xd"/>
+<byte value="xd"/>
+所选图片的尺寸：高 %1，宽 %2</translation>
+    </message>
+    <message>
+        <source>Picture Rejected</source>
+        <translation>图片被拒绝</translation>
+    </message>
+</context>
+</TS>
