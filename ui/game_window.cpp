@@ -565,10 +565,24 @@ void GameWindow::showBestResults()
     bestResultsWindow_->activateWindow();
 }
 
+// Beside the window where the screen has room, so that the board stays in
+// view while the player reads.
 void GameWindow::showHowToPlay()
 {
-    if (!howToPlayWindow_)
+    if (!howToPlayWindow_) {
         howToPlayWindow_ = new HowToPlayWindow(this);
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            const QRect game = frameGeometry();
+            const QSize help = howToPlayWindow_->frameGeometry().size();
+            const int top =
+                std::max(room.top(), std::min(game.top(), room.bottom() - help.height()));
+            if (game.right() + help.width() <= room.right())
+                howToPlayWindow_->move(game.right() + 1, top);
+            else if (game.left() - help.width() >= room.left())
+                howToPlayWindow_->move(game.left() - help.width(), top);
+        }
+    }
     howToPlayWindow_->show();
     howToPlayWindow_->raise();
     howToPlayWindow_->activateWindow();
