@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QToolTip>
 
 #include <QComboBox>
 
@@ -18,6 +19,7 @@
 #include "render/board_geometry.h"
 #include "tests/support/korf_instances.h"
 #include "tests/support/window_fixture.h"
+#include "ui/solver_controller.h"
 
 using namespace tessarine;
 using namespace tessarine::test;
@@ -325,6 +327,20 @@ TEST_F(SolverWithoutTableFile, TheFirstDealStartsABuildAndTheMenuSaysSoUntilItEn
     choose("hint");
     EXPECT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
     EXPECT_EQ(builds_, 1);
+}
+
+// H is the menu's Hint: while the tables are read it says they are getting
+// ready, and the hint comes once they are.
+TEST_F(SolverWithoutTableFile, HSaysTheHintIsGettingReadyAndGivesItOnceReady)
+{
+    start(oneMoveFromSolved(4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builds_ == 1; }, 10000));
+    QSignalSpy hints(&window_->solver(), &SolverController::hintFound);
+    press(Qt::Key_H);
+    EXPECT_EQ(QToolTip::text(), "Hint: getting ready\u2026");
+    released_ = true;
+    ASSERT_TRUE(hints.wait(30'000));
+    EXPECT_EQ(hints.takeFirst().at(0).value<Cell>(), partnerOf(state().blank, Direction::Up));
 }
 
 // Tables that cannot be built, as when memory runs out.

@@ -32,8 +32,11 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     addSeparator();
     paste_ = named(addAction(tr("&Paste Picture")), "pastePicture");
     paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    addSeparator();
+    howToPlay_ = named(addAction(tr("Ho&w to Play")), "howToPlay");
+    howToPlay_->setShortcut(QKeySequence(Qt::Key_F1));
     // Shown in the menu, and heard by the window while the menu is closed.
-    for (QAction* action : {undo_, redo_, paste_})
+    for (QAction* action : {undo_, redo_, paste_, howToPlay_})
         action->setShortcutContext(Qt::WindowShortcut);
 }
 

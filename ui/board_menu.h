@@ -8,7 +8,8 @@ namespace tessarine {
 
 // The board's own menu: taking moves back, Hint and Solve, starting the deal
 // again, and the look of the tiles. Every item has an access key; Undo and
-// Redo show their shortcuts, which work with the menu closed too.
+// Redo show their shortcuts, which work with the menu closed too. How to
+// Play comes last, where a player looks for help.
 class BoardMenu : public QMenu {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     QAction* tileNumbers() const { return tileNumbers_; }
     QAction* paste() const { return paste_; }
     QAction* bestResults() const { return bestResults_; }
+    QAction* howToPlay() const { return howToPlay_; }
 
     // Offers Hint and Solve as far as the solver can help now, and says why
     // not where it cannot yet.
@@ -37,6 +39,7 @@ private:
     QAction* tileNumbers_;
     QAction* paste_;
     QAction* bestResults_;
+    QAction* howToPlay_;
 };
 
 } // namespace tessarine

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/frame_box.h"
 #include "ui/game_session.h"
+#include "ui/how_to_play.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/picture_source.h"
@@ -158,6 +160,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     connectControls();
     connectParts();
     previewKeysAndClicks();
+    describeControls();
     showPhase(session_->phase());
     offerMoves();
 }
@@ -308,9 +311,22 @@ void GameWindow::createBoardMenu()
             pictures_->paste(*clipboard);
     });
     // Their shortcuts work while the menu is closed.
-    addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->paste()});
+    addActions(
+        {boardMenu_->undo(), boardMenu_->redo(), boardMenu_->paste(), boardMenu_->howToPlay()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
     connect(boardMenu_->bestResults(), &QAction::triggered, this, &GameWindow::showBestResults);
+    connect(boardMenu_->howToPlay(), &QAction::triggered, this, &GameWindow::showHowToPlay);
+}
+
+// What a first-time player learns by resting the pointer on a control: the
+// board's menu above all, which nothing else on the window shows.
+void GameWindow::describeControls()
+{
+    board_->setToolTip(tr("Right-click for Hint, Undo, Solve and more"));
+    widget<PictureBox>(Control::Source)
+        ->setToolTip(tr("The picture the tiles are cut from, as the finished board shows it"));
+    widget<QPushButton>(Control::Pause)
+        ->setToolTip(tr("Stops the clock and hides the board until you resume"));
 }
 
 void GameWindow::connectControls()
@@ -419,11 +435,30 @@ bool GameWindow::previewKey(const QKeyEvent& event)
         boardMenu_->popup(board_->mapToGlobal(board_->rect().center()));
         return true;
     }
+    // A letter for help, as players of other games look for it; with no
+    // Ctrl or Alt, which would be someone else's shortcut.
+    const bool hintKey =
+        event.key() == Qt::Key_H &&
+        !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (hintKey && session_->isRunning()) {
+        askForHint();
+        return true;
+    }
     if (arrow == std::end(kArrowKeys) || !session_->isRunning())
         return false;
     session_->move(arrow->direction);
     widget<AutoSizeLabel>(Control::LastKey)->setCaption(tr(arrow->name));
     return true;
+}
+
+// As the menu's Hint, which says when the solver is still getting ready;
+// the answer comes once it is.
+void GameWindow::askForHint()
+{
+    if (solver_->offer() == SolverController::Offer::GettingReady)
+        QToolTip::showText(board_->mapToGlobal(board_->rect().center()),
+                           tr("Hint: getting ready\u2026"), board_);
+    solver_->hint();
 }
 
 void GameWindow::stopHelping()
@@ -530,6 +565,29 @@ void GameWindow::showBestResults()
     bestResultsWindow_->show();
     bestResultsWindow_->raise();
     bestResultsWindow_->activateWindow();
+}
+
+// Beside the window where the screen has room, so that the board stays in
+// view while the player reads.
+void GameWindow::showHowToPlay()
+{
+    if (!howToPlayWindow_) {
+        howToPlayWindow_ = new HowToPlayWindow(this);
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            const QRect game = frameGeometry();
+            const QSize help = howToPlayWindow_->frameGeometry().size();
+            const int top =
+                std::max(room.top(), std::min(game.top(), room.bottom() - help.height()));
+            if (game.right() + help.width() <= room.right())
+                howToPlayWindow_->move(game.right() + 1, top);
+            else if (game.left() - help.width() >= room.left())
+                howToPlayWindow_->move(game.left() - help.width(), top);
+        }
+    }
+    howToPlayWindow_->show();
+    howToPlayWindow_->raise();
+    howToPlayWindow_->activateWindow();
 }
 
 void GameWindow::showEvent(QShowEvent* event)

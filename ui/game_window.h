@@ -23,6 +23,7 @@ class BestResultsWindow;
 class BoardMenu;
 class BoardView;
 class GameSession;
+class HowToPlayWindow;
 class SolverController;
 enum class Phase;
 
@@ -85,7 +86,10 @@ private:
     void offerMoves();
     void announceWin();
     void showBestResults();
+    void showHowToPlay();
+    void describeControls();
     bool previewKey(const QKeyEvent& event);
+    void askForHint();
     void stopHelping();
     void matchScreen();
 
@@ -97,6 +101,7 @@ private:
     SolverController* solver_ = nullptr;
     BoardMenu* boardMenu_ = nullptr;
     BestResultsWindow* bestResultsWindow_ = nullptr; // made when first asked for
+    HowToPlayWindow* howToPlayWindow_ = nullptr;     // made when first asked for
 
     // About paused the game it found running, and its Exit resumes it.
     bool aboutPausedGame_ = false;

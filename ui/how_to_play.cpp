@@ -1,0 +1,166 @@
+#include "ui/how_to_play.h"
+
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tessarine {
+
+namespace {
+
+QString said(const char* text)
+{
+    return HowToPlayWindow::tr(text);
+}
+
+QString section(const QString& heading, const QString& body)
+{
+    return QStringLiteral("<h3>%1</h3>%2").arg(heading, body);
+}
+
+QString paragraph(const QString& text)
+{
+    return QStringLiteral("<p>%1</p>").arg(text);
+}
+
+QString list(const QStringList& items)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString& item : items)
+        html += QStringLiteral("<li>%1</li>").arg(item);
+    return html + QStringLiteral("</ul>");
+}
+
+QString keyTable()
+{
+    QString html = QStringLiteral("<table cellpadding=\"3\">");
+    for (const KeyRow& row : keyRows()) {
+        html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
+                    .arg(keysInWords(row.keys).toHtmlEscaped(), row.what.toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The board's menu, item by item, as the player finds it there.
+QStringList menuItems()
+{
+    return {
+        said("<b>Undo</b> takes the last move back, and <b>Redo</b> makes it again; each "
+             "counts as a try."),
+        said("<b>Hint</b> outlines, for a moment, the tile to move next on a shortest way "
+             "home."),
+        said("<b>Solve</b> plays the rest of the way for you, a move at a time; any key or "
+             "click stops it. A game the computer finished is not kept among the best "
+             "results."),
+        said("<b>Restart</b> deals the same board again, from no tries and 0:0."),
+        said("<b>Show Tile Numbers</b> writes each tile's number in its corner, for pictures "
+             "whose tiles are hard to tell apart."),
+        said("<b>Best Results</b> shows the best time and the fewest tries for each size."),
+        said("<b>Paste Picture</b> takes a picture from the clipboard."),
+        said("<b>How to Play</b> opens this window."),
+    };
+}
+
+} // namespace
+
+std::vector<KeyRow> keyRows()
+{
+    return {
+        {{QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"),
+          QStringLiteral("Down")},
+         said("While a game runs, slide the tile beside the blank: Left slides the tile on the "
+              "blank's right into it, and so on.")},
+        {{QStringLiteral("Alt+S")}, said("Start: deal a new board.")},
+        {{QStringLiteral("Alt+L")}, said("Load Picture: play with a picture of your own.")},
+        {{QStringLiteral("Alt+P"), QStringLiteral("Alt+R")},
+         said("Pause the game and hide the board; Resume it.")},
+        {{QStringLiteral("Alt+A")}, said("About the game.")},
+        {{QStringLiteral("Alt+E")}, said("Exit the game.")},
+        {{QStringLiteral("H")}, said("Hint: outline the tile to move next.")},
+        {{QStringLiteral("Ctrl+Z")}, said("Undo the last move.")},
+        {{QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
+         said("Redo the last move taken back.")},
+        {{QStringLiteral("Ctrl+V")}, said("Paste a picture, or a copied picture file.")},
+        {{QStringLiteral("F1")}, said("This help.")},
+        {{QStringLiteral("Shift+F10"), QStringLiteral("Menu")}, said("Open the board's menu.")},
+        {{QStringLiteral("Tab"), QStringLiteral("Shift+Tab")},
+         said("Move between the window's controls.")},
+    };
+}
+
+QString keysInWords(const QStringList& keys)
+{
+    static const QStringList arrows = {QStringLiteral("Left"), QStringLiteral("Right"),
+                                       QStringLiteral("Up"), QStringLiteral("Down")};
+    if (keys == arrows)
+        return QStringLiteral("\u2190 \u2192 \u2191 \u2193");
+    QStringList words;
+    for (const QString& key : keys)
+        words << QKeySequence::fromString(key, QKeySequence::PortableText)
+                     .toString(QKeySequence::NativeText);
+    return words.join(QStringLiteral(", "));
+}
+
+QString howToPlayText()
+{
+    return section(said("The goal"),
+                   paragraph(said("The picture on the left is cut into tiles, which are dealt "
+                                  "onto the board on the right with one grey blank. Slide the "
+                                  "tiles back home until the board shows the picture whole, "
+                                  "with the blank at the bottom right. The fewer tries and the "
+                                  "less time, the better."))) +
+           section(said("Moving the tiles"),
+                   paragraph(said("Press Start, or pick a size from 3 to 7 under \"Number of "
+                                  "divisions to be made on picture:\". Then slide a tile next "
+                                  "to the blank into it: with the arrow pad at the bottom left, "
+                                  "with the arrow keys, or with the mouse: click a tile in the "
+                                  "blank's row or column, and it slides with every tile "
+                                  "between it and the blank. You can also drag such a tile "
+                                  "toward the blank."))) +
+           section(said("Keys"), keyTable()) +
+           section(said("The board's menu"),
+                   paragraph(said("Right-click the board, or press Shift+F10 or the Menu key, "
+                                  "for its menu:")) +
+                       list(menuItems())) +
+           section(said("Your own pictures"),
+                   paragraph(said("Press Load Picture to play with a picture of your own, at "
+                                  "least 263 \u00d7 263 pixels. You can also drop a picture "
+                                  "file on the window, paste one, or name one when you start "
+                                  "the game: <tt>tessarine photo.jpg</tt>. A new picture "
+                                  "comes to the board at the next move or game."))) +
+           section(said("What the game keeps"),
+                   paragraph(said("Your best results, and nothing else, are kept in the "
+                                  "game's own folder of your data; a win that beats one "
+                                  "says so.")));
+}
+
+HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent), text_(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("howToPlay"));
+    setWindowTitle(tr("How to Play"));
+    setModal(false);
+
+    text_->setObjectName(QStringLiteral("howToPlayText"));
+    text_->setAccessibleName(tr("How to play"));
+    text_->setOpenLinks(false);
+    text_->setHtml(howToPlayText());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeHowToPlay"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(buttons);
+    // Wide enough for the table of keys, tall enough for a section or two.
+    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 34);
+}
+
+QString HowToPlayWindow::plainText() const
+{
+    return text_->toPlainText();
+}
+
+} // namespace tessarine
