@@ -28,6 +28,8 @@ constexpr qint64 kFileHeaderBytes = 14;
 constexpr quint32 kCoreHeaderBytes = 12; // OS/2's, with 16-bit sides
 // The bytes a bitmap's small copies take at most, raw and decoded, in one go.
 constexpr qint64 kBandBytes = 4LL * 1024 * 1024;
+// What reading a row costs beside its pixels, in pixels' worth of time.
+constexpr qint64 kRowPixels = 16;
 
 // What a bitmap's headers say of its pixels.
 struct BmpHeader {
@@ -275,7 +277,8 @@ Decoded readUncompressed(DeviceReader& reader, const BmpHeader& header, Decoded 
         return decoded;
     }
 
-    if (region.width * region.height > kMostDecodedPixels)
+    // Each row is a read of its own, costly however narrow the row.
+    if (region.width * region.height + region.height * kRowPixels > kMostDecodedPixels)
         return {{}, decoded.naturalSize, Fault::TooSlow};
     const int width = int(region.width);
     const int height = int(region.height);

@@ -85,8 +85,8 @@ QStringList argumentsFor(const GuardedRequest& request)
             QString::number(picture.part.x),
             QString::number(picture.part.y),
             QString::number(picture.part.side),
-            QString::number(picture.box.width()),
-            QString::number(picture.box.height()),
+            QString::number(std::max(0, picture.box.width())),
+            QString::number(std::max(0, picture.box.height())),
             QString::number(request.addressSpaceBytes),
             QString::number(request.cpuSeconds)};
 }

@@ -146,8 +146,7 @@ QString why(Fault fault, PictureSize natural, Format format)
     case Fault::TooLongToRead:
         return said("it took too long to read.");
     case Fault::ReaderMissing:
-        return said("it is a %1 picture, and the game's reader of such pictures is missing.")
-            .arg(kindOf(format));
+        return said("the game's own reader of %1 pictures is missing.").arg(kindOf(format));
     case Fault::Guarded:
     case Fault::Damaged:
     case Fault::None:

@@ -4,6 +4,7 @@
 #include "pictures/helper/guarded_decoding.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 #include <memory>
 
@@ -18,6 +19,31 @@ namespace {
 
 // Past what any camera takes, and what the game would show in any case.
 constexpr int kMostSide = 65535;
+
+// Whether the file's top-level boxes run past its end: a file cut short,
+// which the libraries call damaged, or worse, read as far as it goes.
+bool cutShort(QByteArrayView file)
+{
+    for (qint64 at = 0; at < file.size();) {
+        if (file.size() - at < 8)
+            return true;
+        const auto* box = reinterpret_cast<const uchar*>(file.data() + at);
+        qint64 size = qFromBigEndian<quint32>(box);
+        if (size == 1) {
+            if (file.size() - at < 16)
+                return true;
+            size = qint64(qFromBigEndian<quint64>(box + 8) & 0x7FFFFFFFFFFFFFFFull);
+        } else if (size == 0) {
+            return false; // to the end of the file
+        }
+        if (size < 8)
+            return false; // not a box: the library says what is wrong
+        if (size > file.size() - at)
+            return true;
+        at += size;
+    }
+    return false;
+}
 
 Fault faultOf(const heif_error& error)
 {
@@ -234,6 +260,8 @@ Decoded readAnyWebp(QByteArrayView file, const PictureRequest& request,
 Decoded decodeGuarded(QByteArrayView file, GuardedKind kind, const PictureRequest& request,
                       const std::function<void(PictureSize)>& sizeKnown)
 {
+    if (kind != GuardedKind::Webp && cutShort(file))
+        return {{}, {}, Fault::CutShort};
     switch (kind) {
     case GuardedKind::Heif:
         return readHeif(file, request, sizeKnown);
