@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,11 +71,24 @@ private:
     int fd_;
 };
 
-void killAndWait(pid_t pid, int& status)
+// Waits for the helper, keeping its peak resident set; with WNOHANG, true
+// only once it has ended.
+bool reap(pid_t pid, int& status, HelperRun& run, int options)
+{
+    rusage usage{};
+    pid_t waited = 0;
+    while ((waited = ::wait4(pid, &status, options, &usage)) < 0 && errno == EINTR) {
+    }
+    if (waited != pid)
+        return false;
+    run.peakResidentBytes = qint64(usage.ru_maxrss) * 1024;
+    return true;
+}
+
+void killAndWait(pid_t pid, int& status, HelperRun& run)
 {
     ::kill(pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    reap(pid, status, run, 0);
 }
 
 // Reads what the pipe holds; false at its end.
@@ -175,7 +189,7 @@ HelperRun runHelper(const QString& program, const QStringList& arguments, int fi
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                                 Clock::now());
         if (left.count() <= 0) {
-            killAndWait(pid, status);
+            killAndWait(pid, status, run);
             run.end = HelperRun::End::OutOfTime;
             return run;
         }
@@ -187,26 +201,26 @@ HelperRun runHelper(const QString& program, const QStringList& arguments, int fi
         const int timeout = int(std::min<qint64>(left.count(), process.valid() ? left.count() : 100));
         const int ready = ::poll(watched, 3, timeout);
         if (ready < 0 && errno != EINTR) {
-            killAndWait(pid, status);
+            killAndWait(pid, status, run);
             run.end = HelperRun::End::Signalled;
             run.status = SIGKILL;
             return run;
         }
         if (watched[2].revents != 0) {
-            killAndWait(pid, status);
+            killAndWait(pid, status, run);
             run.end = HelperRun::End::Abandoned;
             return run;
         }
         if (outputOpen && watched[0].revents != 0) {
             outputOpen = drain(reading.get(), run.answer, mostBytes);
             if (run.answer.size() > mostBytes) {
-                killAndWait(pid, status);
+                killAndWait(pid, status, run);
                 run.end = HelperRun::End::TooMuchOutput;
                 return run;
             }
         }
         if (!exited && (watched[1].revents != 0 || !process.valid()))
-            exited = ::waitpid(pid, &status, WNOHANG) == pid;
+            exited = reap(pid, status, run, WNOHANG);
     }
 }
 

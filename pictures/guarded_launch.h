@@ -26,6 +26,7 @@ struct HelperRun {
     End end = End::NotStarted;
     int status = 0;
     QByteArray answer;
+    qint64 peakResidentBytes = 0; // the helper's high-water mark, once waited for
 };
 
 // Runs program with the arguments, the file open as its standard input and a
