@@ -6,10 +6,12 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 #include <avif/avif.h>
 #include <libheif/heif.h>
+#include <webp/decode.h>
 
 #include "pictures/framing.h"
 
@@ -19,6 +21,13 @@ namespace {
 
 // Past what any camera takes, and what the game would show in any case.
 constexpr int kMostSide = 65535;
+// The helper's code, libraries and threads' stacks take about 110 MiB of its
+// address space; the rest holds the decoding.
+constexpr qint64 kProgramBytes = 160LL * 1024 * 1024;
+// What decoding takes for each pixel at the most: the coded planes (up to
+// 3 bytes at 4:4:4, 6 at more than 8 bits), the RGBA picture (4) and, for a
+// turned HEIF, libheif's turned copy (4).
+constexpr qint64 kBytesPerPixel = 14;
 
 // Whether the file's top-level boxes run past its end: a file cut short,
 // which the libraries call damaged, or worse, read as far as it goes.
@@ -80,7 +89,7 @@ struct HeifOptionsFree {
 
 // libheif turns the picture upright itself, as its rotation and mirroring
 // say, and gives the upright size from the header.
-Decoded readHeif(QByteArrayView file, const PictureRequest& request,
+Decoded readHeif(QByteArrayView file, const PictureRequest& request, qint64 mostPixels,
                  const std::function<void(PictureSize)>& sizeKnown)
 {
     Decoded decoded;
@@ -108,6 +117,10 @@ Decoded readHeif(QByteArrayView file, const PictureRequest& request,
     }
     decoded.naturalSize = {width, height};
     sizeKnown(decoded.naturalSize);
+    if (qint64(width) * height > mostPixels) {
+        decoded.fault = Fault::TooLargeToRead;
+        return decoded;
+    }
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const std::unique_ptr<heif_decoding_options, HeifOptionsFree> options(
@@ -181,7 +194,7 @@ struct AvifDecoderDestroy {
 
 // libavif leaves the rotation and mirroring to its caller: the part is taken
 // from the picture as stored, then turned.
-Decoded readAvif(QByteArrayView file, const PictureRequest& request,
+Decoded readAvif(QByteArrayView file, const PictureRequest& request, qint64 mostPixels,
                  const std::function<void(PictureSize)>& sizeKnown)
 {
     Decoded decoded;
@@ -195,6 +208,8 @@ Decoded readAvif(QByteArrayView file, const PictureRequest& request,
     decoder->ignoreExif = AVIF_TRUE;
     decoder->ignoreXMP = AVIF_TRUE;
     decoder->imageDimensionLimit = kMostSide;
+    decoder->imageSizeLimit =
+        uint32_t(std::clamp<qint64>(mostPixels, 1, AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
     avifResult result = avifDecoderSetIOMemory(
         decoder.get(), reinterpret_cast<const uint8_t*>(file.data()), std::size_t(file.size()));
     if (result == AVIF_RESULT_OK)
@@ -211,6 +226,10 @@ Decoded readAvif(QByteArrayView file, const PictureRequest& request,
     const int orientation = orientationOf(header);
     decoded.naturalSize = uprightSize({header.width, header.height}, orientation);
     sizeKnown(decoded.naturalSize);
+    if (qint64(header.width) * header.height > mostPixels) {
+        decoded.fault = Fault::TooLargeToRead;
+        return decoded;
+    }
 
     result = avifDecoderNextImage(decoder.get());
     if (result != AVIF_RESULT_OK) {
@@ -243,9 +262,15 @@ Decoded readAvif(QByteArrayView file, const PictureRequest& request,
     return decoded;
 }
 
-Decoded readAnyWebp(QByteArrayView file, const PictureRequest& request,
+Decoded readAnyWebp(QByteArrayView file, const PictureRequest& request, qint64 mostPixels,
                     const std::function<void(PictureSize)>& sizeKnown)
 {
+    int width = 0;
+    int height = 0;
+    if (WebPGetInfo(reinterpret_cast<const uint8_t*>(file.data()), std::size_t(file.size()),
+                    &width, &height) != 0 &&
+        qint64(width) * height > mostPixels)
+        return {{}, {width, height}, Fault::TooLargeToRead};
     QBuffer device;
     device.setData(file.data(), file.size());
     device.open(QIODevice::ReadOnly);
@@ -257,20 +282,26 @@ Decoded readAnyWebp(QByteArrayView file, const PictureRequest& request,
 
 } // namespace
 
-Decoded decodeGuarded(QByteArrayView file, GuardedKind kind, const PictureRequest& request,
+qint64 mostPixelsWithin(qint64 addressSpaceBytes)
+{
+    return std::max<qint64>(0, addressSpaceBytes - kProgramBytes) / kBytesPerPixel;
+}
+
+Decoded decodeGuarded(QByteArrayView file, const GuardedRequest& request,
                       const std::function<void(PictureSize)>& sizeKnown)
 {
-    if (kind != GuardedKind::Webp && cutShort(file))
+    const qint64 mostPixels = mostPixelsWithin(request.addressSpaceBytes);
+    if (request.kind != GuardedKind::Webp && cutShort(file))
         return {{}, {}, Fault::CutShort};
-    switch (kind) {
+    switch (request.kind) {
     case GuardedKind::Heif:
-        return readHeif(file, request, sizeKnown);
+        return readHeif(file, request.picture, mostPixels, sizeKnown);
     case GuardedKind::Avif:
-        return readAvif(file, request, sizeKnown);
+        return readAvif(file, request.picture, mostPixels, sizeKnown);
     case GuardedKind::Webp:
         break;
     }
-    return readAnyWebp(file, request, sizeKnown);
+    return readAnyWebp(file, request.picture, mostPixels, sizeKnown);
 }
 
 } // namespace tessarine::pictures

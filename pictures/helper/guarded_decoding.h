@@ -11,9 +11,15 @@
 
 namespace tessarine::pictures {
 
-// Reads the picture of that kind held in file; sizeKnown is told its upright
-// natural size as soon as the file's header gives it, before any decoding.
-Decoded decodeGuarded(QByteArrayView file, GuardedKind kind, const PictureRequest& request,
+// Reads the picture of the request's kind held in file; sizeKnown is told its
+// upright natural size as soon as the file's header gives it, before any
+// decoding. A picture of more pixels than the request's address space can
+// decode is refused then, as too large to read, rather than left to run out
+// of room part way.
+Decoded decodeGuarded(QByteArrayView file, const GuardedRequest& request,
                       const std::function<void(PictureSize)>& sizeKnown);
+
+// The most pixels a picture may have to be decoded within that address space.
+qint64 mostPixelsWithin(qint64 addressSpaceBytes);
 
 } // namespace tessarine::pictures

@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         size.height = std::uint32_t(natural.height);
         sizeSaid = writeAll(&size, sizeof size);
     };
-    const Decoded decoded = decodeGuarded(file, request->kind, request->picture, sayTheSize);
+    const Decoded decoded = decodeGuarded(file, *request, sayTheSize);
     sayTheSize(decoded.naturalSize);
     result.fault = std::uint32_t(decoded.fault);
     if (decoded.fault != Fault::None) {
