@@ -55,6 +55,14 @@ const QByteArray& made(const std::string& key, const std::function<QByteArray()>
     return files.emplace(key, make()).first->second;
 }
 
+Picture readFromMemory(const QByteArray& bytes, const PictureRequest& request)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    return readPicture(device, request, "in memory");
+}
+
 QByteArray heic(const QImage& picture, int orientation = 1)
 {
     return heifFile(picture, {HeifCodec::Hevc, orientation});
@@ -176,11 +184,8 @@ TEST_P(UprightHeic, IsMeasuredAndFramedUpright)
     const QByteArray& bytes = made("heic" + std::to_string(orientation), [&] {
         return heic(quadrants.picture(), orientation);
     });
-    QBuffer device;
-    device.setData(bytes);
-    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
 
-    const Picture picture = readPicture(device, framed.request(), "turned");
+    const Picture picture = readFromMemory(bytes, framed.request());
 
     ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
     EXPECT_EQ(picture.naturalSize, (PictureSize{upright.width(), upright.height()}));
@@ -241,11 +246,8 @@ TEST_P(UprightAvif, IsTurnedThenMirroredAsItAsks)
     const QByteArray& bytes =
         made("avif" + std::to_string(quarterTurns) + "," + std::to_string(mirror),
              [&] { return avifFile(stored, quarterTurns, mirror); });
-    QBuffer device;
-    device.setData(bytes);
-    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
 
-    const Picture picture = readPicture(device, framed.request(), "turned");
+    const Picture picture = readFromMemory(bytes, framed.request());
 
     ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
     EXPECT_EQ(picture.naturalSize, (PictureSize{upright.width(), upright.height()}));
@@ -336,6 +338,26 @@ QByteArray claimingSize(QByteArray file, quint32 width, quint32 height)
     return file;
 }
 
+// A HEIC the guarded reader's fuzz target made from a seed, on which libheif
+// 1.15 waits for ever for a thread of its own: only the wall clock ends it.
+const char kHangingHeic[] =
+    "AAAAHGZ0eXBoZWljAAAAAG1pZjFoZWljbWlhZgAAAa1tZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAA"
+    "AAAAAAAAAAAAAA5waXRtAAAAAAACAAAAEGlkYXQAAAAAADAAKgAAADhpbG9jAQAAAERAAAIAAQAAAAAAAAHRAAEA"
+    "AAAAAAAAHwACAAEAAAAAAAAAAQAAAAAAAAAIAAAAOGlpbmYAAAAAAAIAAAAVaW5mZQIAAAEAAQAAaW92bAAAAAAV"
+    "aW5mZQIAAAAAAgAAZ3JpZAAAAADYaXBycAAAALZpcGNvAAAAdmh2Y0MBA3AAAAAAAAAAAAAe8AD8/fj4AAAPAyAA"
+    "AQAYQAEMAf//A3AAAAMAkAAAAwAAAwAeugJAIQABACpCAQEDcAAAAwCQAAADAAADAB6gIIEFlurkprm4EBAwIAAA"
+    "AwAgAAADACEiAAEABkQBwXPAiQAAABRpc3BlAAAAAAAAAEAAAABAAAAAFGlzcGUAAAAAAAAAMAAAACgAAAAQcGl4"
+    "aQAAAAADCAgIAAAAGmlwbWEAAAAAAAAAAgABAoECAAICA4QAAAAaaXJlZgAAAAAAAAAOZGltZwACAAEAAQAAACdt"
+    "ZGF0AAAAGygBrwY4iS58L/nwT/X/27X///FjbM1MJzjPwA==";
+
+// The game's own helper, with a shorter wait on the wall clock.
+GuardedReader impatient()
+{
+    GuardedReader reader;
+    reader.wallMilliseconds = 1500;
+    return reader;
+}
+
 const GuardedRefusal kGuardedRefusals[] = {
     {"AHeicCutInHalfIsCutShort", [] { return cutInHalf(heic(blocks())); }, {},
      "it is cut short."},
@@ -362,6 +384,9 @@ const GuardedRefusal kGuardedRefusals[] = {
      [] { return claimingSize(heic(blocks()), 60000, 60000); }, {}, "it is a damaged picture."},
     {"AnAvifClaimingHugeDimensionsIsDamaged",
      [] { return claimingSize(avif(blocks()), 60000, 60000); }, {}, "it is a damaged picture."},
+    {"AHeicOnWhichLibheifWaitsForEverTakesTooLong",
+     [] { return QByteArray::fromBase64(kHangingHeic); }, impatient,
+     "it took too long to read."},
     {"AHelperThatCrashesGivesADamagedPicture", [] { return heic(blocks()); },
      [] { return mischief("crash"); }, "it is a damaged picture."},
     {"AHelperThatSpinsTakesTooLong", [] { return heic(blocks()); },
