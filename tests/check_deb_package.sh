@@ -67,8 +67,10 @@ cmp "$tables" "$build/share/games/tessarine/solver-4x4.tables" ||
 reader=$root/usr/games/../lib/games/tessarine/tessarine-picture-reader
 [ -x "$reader" ] || fail "the guarded picture reader is not beside the game"
 heic=$(dirname "$0")/fuzz-corpus-guarded/heic.heic
-answer=$("$reader" heif top-left 267 0 0 1 0 0 1073741824 20 <"$heic" | head -c 4)
-[ "$answer" = SIZE ] || fail "the packaged picture reader did not answer a HEIC: '$answer'"
+# It writes only to a pipe; its answer starts with its size record.
+answer=$("$reader" heif top-left 267 0 0 1 0 0 1073741824 20 <"$heic" | base64 -w0) ||
+    fail "the packaged picture reader failed on a HEIC"
+[[ "$answer" == U0laR* ]] || fail "the packaged picture reader did not answer a HEIC: '$answer'"
 
 # The entry starts the packaged game and shows the packaged icon; the
 # metainfo names the packaged entry.

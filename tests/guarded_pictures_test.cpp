@@ -380,10 +380,14 @@ const GuardedRefusal kGuardedRefusals[] = {
                 QByteArray("\0\0\0\x48" "meta", 8) + QByteArray(64, 'x');
      },
      {}, "it is a damaged picture."},
-    {"AHeicClaimingHugeDimensionsIsDamaged",
-     [] { return claimingSize(heic(blocks()), 60000, 60000); }, {}, "it is a damaged picture."},
+    {"AHeicClaimingHugeDimensionsIsTooLargeToRead",
+     [] { return claimingSize(heic(blocks()), 60000, 60000); }, {},
+     "at 60000 × 60000 pixels it is too large to read."},
+    // libavif refuses it as it parses, before it says its size.
     {"AnAvifClaimingHugeDimensionsIsDamaged",
      [] { return claimingSize(avif(blocks()), 60000, 60000); }, {}, "it is a damaged picture."},
+    {"AHeicClaimingOtherDimensionsThanItHoldsIsDamaged",
+     [] { return claimingSize(heic(blocks()), 900, 700); }, {}, "it is a damaged picture."},
     {"AHeicOnWhichLibheifWaitsForEverTakesTooLong",
      [] { return QByteArray::fromBase64(kHangingHeic); }, impatient,
      "it took too long to read."},

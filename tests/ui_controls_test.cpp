@@ -745,11 +745,11 @@ TEST_F(PictureLoading, EveryOpeningOffersThePictureFiltersWithTheLastPreselected
     choose(save(QStringLiteral("small"), blockPicture({100, 100})));
 
     const QStringList expected = CommonDialog::nameFilters(kFilterList);
-    ASSERT_EQ(expected.size(), 7);
+    ASSERT_EQ(expected.size(), 9);
     ASSERT_EQ(files_->offered.size(), 3u);
     for (const auto& offer : files_->offered) {
         EXPECT_EQ(offer.nameFilters, expected);
-        EXPECT_EQ(offer.selected, expected.at(6));
+        EXPECT_EQ(offer.selected, expected.at(8));
     }
 }
 

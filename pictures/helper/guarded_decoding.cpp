@@ -208,6 +208,8 @@ Decoded readAvif(QByteArrayView file, const PictureRequest& request, qint64 most
     decoder->ignoreExif = AVIF_TRUE;
     decoder->ignoreXMP = AVIF_TRUE;
     decoder->imageDimensionLimit = kMostSide;
+    // libavif refuses a picture past its limit as it parses (it cannot be
+    // raised past its default): the room is the lower bound.
     decoder->imageSizeLimit =
         uint32_t(std::clamp<qint64>(mostPixels, 1, AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
     avifResult result = avifDecoderSetIOMemory(
