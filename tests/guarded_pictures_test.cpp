@@ -89,6 +89,11 @@ const GuardedGood kGuardedGood[] = {
     {"AHeicHigherThanWide", {{300, 420}, {170, 150}}, [](const QImage& p) { return heic(p); }, 14},
     {"AnAvifWiderThanHigh", {{420, 300}, {150, 200}}, [](const QImage& p) { return avif(p); }, 14},
     {"AnAvifHigherThanWide", {{300, 420}, {170, 150}}, [](const QImage& p) { return avif(p); }, 14},
+    // Qt scales and converts a picture this large on threads of its own.
+    {"AHeicLargeEnoughForQtToScaleOnItsThreads",
+     {{1600, 1200}, {600, 500}},
+     [](const QImage& p) { return heic(p); },
+     14},
     {"ALosslessWebpWiderThanHigh", {{420, 300}, {150, 200}}, losslessWebpFile, 0},
     {"ALosslessWebpHigherThanWide", {{300, 420}, {170, 150}}, losslessWebpFile, 0},
 };

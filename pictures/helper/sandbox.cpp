@@ -15,6 +15,13 @@
 
 namespace tessarine::pictures {
 
+namespace {
+
+// The three it is given, and the event counters of Qt's threads.
+constexpr rlim_t kMostDescriptors = 64;
+
+} // namespace
+
 bool limitProcess(std::int64_t addressSpaceBytes, int cpuSeconds)
 {
     const auto limit = [](int resource, rlim_t soft, rlim_t hard) {
@@ -25,7 +32,7 @@ bool limitProcess(std::int64_t addressSpaceBytes, int cpuSeconds)
     const auto seconds = rlim_t(cpuSeconds);
     return limit(RLIMIT_AS, room, room) && limit(RLIMIT_DATA, room, room) &&
            limit(RLIMIT_CPU, seconds, seconds + 1) && limit(RLIMIT_FSIZE, 0, 0) &&
-           limit(RLIMIT_CORE, 0, 0) && limit(RLIMIT_NOFILE, 3, 3) &&
+           limit(RLIMIT_CORE, 0, 0) && limit(RLIMIT_NOFILE, kMostDescriptors, kMostDescriptors) &&
            limit(RLIMIT_MEMLOCK, 0, 0);
 }
 
@@ -83,6 +90,9 @@ bool confine()
     ok = ok && seccomp_rule_add(context, SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
                                 SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)) == 0;
     ok = ok && seccomp_rule_add(context, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
+    // Qt scales and converts large pictures on threads of its own pool, each
+    // with an event counter: a descriptor of no file, for this process alone.
+    allow(SCMP_SYS(eventfd2));
     // A thread's name, and a signal to itself (abort).
     ok = ok && seccomp_rule_add(context, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
                                 SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;

@@ -6,8 +6,8 @@
 namespace tessarine::pictures {
 
 // Sets the process's hard limits: address space, processor time (SIGXCPU at
-// cpuSeconds, SIGKILL a second later), no files written, no core dumped, no
-// descriptors beyond the three it has.
+// cpuSeconds, SIGKILL a second later), no files written, no core dumped, a
+// few descriptors.
 bool limitProcess(std::int64_t addressSpaceBytes, int cpuSeconds);
 
 // Closes every descriptor but standard input, output and error, asks to be
