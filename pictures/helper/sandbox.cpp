@@ -93,6 +93,11 @@ bool confine()
     // Qt scales and converts large pictures on threads of its own pool, each
     // with an event counter: a descriptor of no file, for this process alone.
     allow(SCMP_SYS(eventfd2));
+#ifdef TESSARINE_UNDEFINED_SANITIZER
+    // UndefinedBehaviorSanitizer's runtime checks that memory can be read by
+    // writing it into a pipe of its own.
+    allow(SCMP_SYS(pipe2));
+#endif
     // A thread's name, and a signal to itself (abort).
     ok = ok && seccomp_rule_add(context, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
                                 SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;
