@@ -2,14 +2,19 @@
 // 50 and a 100 megapixel baseline JPEG in both framings, beside Qt decoding
 // the whole 50 megapixel one as the window did before; a 48 megapixel PNG and
 // WebP in both framings, beside Qt's reader given the same clip rectangle or
-// scaled size and the same allocation limit; and the files that cost the most
-// the reader's bounds let through, or cost it the most to refuse.
+// scaled size and the same allocation limit; the files that cost the most
+// the reader's bounds let through, or cost it the most to refuse; and a 12
+// megapixel HEIC and AVIF read by the guarded reader, side by side with
+// libheif's heif-convert and libavif's avifdec writing each as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -30,6 +35,8 @@
 
 #include "bench/process_memory.h"
 #include "tests/support/jpeg_fixtures.h"
+#include "pictures/guarded_launch.h"
+#include "pictures/guarded_reader.h"
 #include "pictures/picture_reader.h"
 
 namespace tessarine::bench {
@@ -428,6 +435,149 @@ void BM_BoundCase(benchmark::State& state)
         return picture.ok() == bound.taken;
     });
 }
+
+// A phone's 12 megapixel photo, 4032 x 3024, written as a PNG and encoded by
+// libheif's heif-enc and libavif's avifenc, at their default quality.
+struct GuardedFiles {
+    QTemporaryDir folder;
+    std::vector<QString> paths; // HEIC, AVIF
+    QString problem;
+};
+
+constexpr int kTwelveWidth = 4032;
+constexpr int kTwelveHeight = 3024;
+
+// Runs a tool of libheif's or libavif's; its problem, or nothing.
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QStringLiteral("%1 is missing: tools/install-deps bench").arg(tool);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("%1 failed").arg(tool);
+    return QString();
+}
+
+const GuardedFiles& guardedFiles()
+{
+    static GuardedFiles files = [] {
+        GuardedFiles made;
+        const QString png = made.folder.filePath("12MP.png");
+        const QString heic = made.folder.filePath("12MP.heic");
+        const QString avif = made.folder.filePath("12MP.avif");
+        if (!made.folder.isValid() ||
+            !writePng(png, kTwelveWidth, kTwelveHeight, photoRows(kTwelveWidth, kTwelveHeight))) {
+            made.problem = QStringLiteral("the photo could not be written");
+            return made;
+        }
+        made.problem = runTool(QStringLiteral("heif-enc"), {png, QStringLiteral("-o"), heic});
+        if (made.problem.isEmpty())
+            made.problem = runTool(QStringLiteral("avifenc"),
+                                   {QStringLiteral("-j"), QStringLiteral("2"), png, avif});
+        made.paths = {heic, avif};
+        return made;
+    }();
+    return files;
+}
+
+// The helper's own peak resident set, reading the photo as the window does.
+long long helperPeak(const QString& path, pictures::GuardedKind kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    pictures::GuardedRequest request;
+    request.kind = kind;
+    request.picture = {Framing::CentredSquare, 267};
+    const GuardedReader limits;
+    request.addressSpaceBytes = limits.addressSpaceBytes;
+    request.cpuSeconds = limits.cpuSeconds;
+    const pictures::HelperRun run = pictures::runHelper(
+        installedGuardedReader(), pictures::argumentsFor(request), file.handle(),
+        pictures::mostAnswerBytes(request.picture), limits.wallMilliseconds, {});
+    return run.end == pictures::HelperRun::End::Exited && run.status == 0 ? run.peakResidentBytes
+                                                                           : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The guarded reader showing the photo as the window does (the centred
+// square, 267 pixels), timed, and in each iteration just before it the
+// format's own tool writing the whole photo as a PNG, timed apart: side by
+// side, so that the machine's load weighs on both alike. "tool" is the
+// tool's median, "ratio" ours over its; "peak_rise" the game's own peak,
+// "helper_peak" the largest the helper reached (its limit is 1 GiB).
+void BM_GuardedBesideTool(benchmark::State& state)
+{
+    const GuardedFiles& files = guardedFiles();
+    if (!files.problem.isEmpty()) {
+        state.SkipWithError(files.problem.toStdString().c_str());
+        return;
+    }
+    const bool heic = state.range(0) == 0;
+    state.SetLabel(heic ? "HEIC 12MP beside heif-convert" : "AVIF 12MP beside avifdec");
+    const QString path = files.paths.at(std::size_t(state.range(0)));
+    const QString png = files.folder.filePath(QStringLiteral("written.png"));
+    std::vector<double> ours;
+    std::vector<double> tool;
+    long long mostRise = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QString problem =
+            heic ? runTool(QStringLiteral("heif-convert"), {path, png})
+                 : runTool(QStringLiteral("avifdec"), {QStringLiteral("-j"), QStringLiteral("2"),
+                                                       path, png});
+        tool.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!problem.isEmpty()) {
+            state.SkipWithError(problem.toStdString().c_str());
+            return;
+        }
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        std::optional<ProcessMemory> before;
+        if (resetPeakMemory())
+            before = readProcessMemory();
+        timer.restart();
+        const Picture picture = readPicture(path, {Framing::CentredSquare, 267});
+        const double elapsed = double(timer.nsecsElapsed()) / 1e9;
+        const std::optional<ProcessMemory> after = readProcessMemory();
+        if (!picture.ok()) {
+            state.SkipWithError(picture.problem.toStdString().c_str());
+            return;
+        }
+        if (before && after)
+            mostRise = std::max(mostRise, after->peakResident - before->resident);
+        ours.push_back(elapsed * 1e3);
+        state.SetIterationTime(elapsed);
+    }
+    using benchmark::Counter;
+    state.counters["tool_ms"] = median(tool);
+    state.counters["ratio"] = median(ours) / median(tool);
+    state.counters["peak_rise"] =
+        Counter(double(mostRise), Counter::kDefaults, Counter::OneK::kIs1024);
+    state.counters["helper_peak"] =
+        Counter(double(helperPeak(path, heic ? pictures::GuardedKind::Heif
+                                             : pictures::GuardedKind::Avif)),
+                Counter::kDefaults, Counter::OneK::kIs1024);
+}
+
+BENCHMARK(BM_GuardedBesideTool)
+    ->DenseRange(0, 1)
+    ->ArgName("avif")
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 void photoArguments(benchmark::internal::Benchmark* benchmark)
 {

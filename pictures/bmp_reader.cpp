@@ -28,6 +28,8 @@ constexpr qint64 kFileHeaderBytes = 14;
 constexpr quint32 kCoreHeaderBytes = 12; // OS/2's, with 16-bit sides
 // The bytes a bitmap's small copies take at most, raw and decoded, in one go.
 constexpr qint64 kBandBytes = 4LL * 1024 * 1024;
+// What reading a row costs beside its pixels, in pixels' worth of time.
+constexpr qint64 kRowPixels = 16;
 
 // What a bitmap's headers say of its pixels.
 struct BmpHeader {
@@ -265,30 +267,34 @@ Decoded readUncompressed(DeviceReader& reader, const BmpHeader& header, Decoded 
                          const PictureRequest& request)
 {
     const Region region = regionFor(decoded.naturalSize, request);
-    if (request.framing == Framing::TopLeft) {
-        const Band band = decodeBand(reader, header, 0, region.shownHeight, 0, region.shownWidth);
+    if (!region.scaled()) {
+        const Band band = decodeBand(reader, header, region.y, region.shownHeight, region.x,
+                                     region.shownWidth);
         if (band.image.isNull())
             return {{}, decoded.naturalSize, reader.failed() ? Fault::Unreadable : Fault::Damaged};
-        decoded.image = shownFormat(band.image);
+        decoded.image =
+            shownFormat(band.image.copy(band.skip, 0, region.shownWidth, region.shownHeight));
         return decoded;
     }
 
-    if (region.width * region.height > kMostDecodedPixels)
+    // Each row is a read of its own, costly however narrow the row.
+    if (region.width * region.height + region.height * kRowPixels > kMostDecodedPixels)
         return {{}, decoded.naturalSize, Fault::TooSlow};
-    const int side = int(region.width);
-    SquareShrinker shrinker(side, region.shownWidth);
-    std::vector<QRgb> row(static_cast<std::size_t>(side));
-    const qint64 bandRowBytes = qint64(side) * 4 + (qint64(side) * header.bitCount + 31) / 8;
-    const int bandRows = int(std::clamp<qint64>(kBandBytes / bandRowBytes, 1, side));
-    for (int done = 0; done < side;) {
+    const int width = int(region.width);
+    const int height = int(region.height);
+    Shrinker shrinker({width, height}, region.shownSize());
+    std::vector<QRgb> row(static_cast<std::size_t>(width));
+    const qint64 bandRowBytes = qint64(width) * 4 + (qint64(width) * header.bitCount + 31) / 8;
+    const int bandRows = int(std::clamp<qint64>(kBandBytes / bandRowBytes, 1, height));
+    for (int done = 0; done < height;) {
         if (abandoned(request))
             return {{}, decoded.naturalSize, Fault::Abandoned};
-        const int rows = std::min(bandRows, side - done);
-        const Band band = decodeBand(reader, header, region.y + done, rows, region.x, side);
+        const int rows = std::min(bandRows, height - done);
+        const Band band = decodeBand(reader, header, region.y + done, rows, region.x, width);
         if (band.image.isNull())
             return {{}, decoded.naturalSize, reader.failed() ? Fault::Unreadable : Fault::Damaged};
         for (int y = 0; y < rows; ++y) {
-            premultipliedRow(band.image, y, band.skip, side, row.data());
+            premultipliedRow(band.image, y, band.skip, width, row.data());
             shrinker.addRow(row.data());
         }
         done += rows;
@@ -326,7 +332,7 @@ Decoded readBmp(QIODevice& device, const PictureRequest& request)
     }
     const Region region = regionFor(decoded.naturalSize, request);
     if (header.width * header.rows() * 4 +
-            SquareShrinker::bytesFor(int(region.width), region.shownWidth) >
+            Shrinker::bytesFor(QSize(int(region.width), int(region.height)), region.shownSize()) >
         kRoom) {
         decoded.fault = Fault::TooLarge;
         return decoded;

@@ -7,19 +7,55 @@ namespace tessarine::pictures {
 Region regionFor(PictureSize natural, const PictureRequest& request)
 {
     Region region;
-    if (request.framing == Framing::TopLeft) {
+    const qint64 shorter = std::min(natural.width, natural.height);
+    switch (request.framing) {
+    case Framing::TopLeft:
         region.width = std::min<qint64>(request.side, natural.width);
         region.height = std::min<qint64>(request.side, natural.height);
         region.shownWidth = int(region.width);
         region.shownHeight = int(region.height);
         return region;
+    case Framing::CentredSquare:
+        region.x = (natural.width - shorter) / 2;
+        region.y = (natural.height - shorter) / 2;
+        region.width = region.height = shorter;
+        break;
+    case Framing::Part: {
+        const qint64 side = std::clamp<qint64>(request.part.side, 1, std::max<qint64>(1, shorter));
+        region.x = std::clamp<qint64>(request.part.x, 0, std::max<qint64>(0, natural.width - side));
+        region.y = std::clamp<qint64>(request.part.y, 0, std::max<qint64>(0, natural.height - side));
+        region.width = region.height = side;
+        break;
     }
-    const qint64 square = std::min(natural.width, natural.height);
-    region.x = (natural.width - square) / 2;
-    region.y = (natural.height - square) / 2;
-    region.width = region.height = square;
-    region.shownWidth = region.shownHeight = int(std::min<qint64>(request.side, square));
+    case Framing::Whole: {
+        Q_ASSERT(!request.box.isEmpty());
+        region.width = natural.width;
+        region.height = natural.height;
+        const qint64 boxWidth = request.box.width();
+        const qint64 boxHeight = request.box.height();
+        if (natural.width <= boxWidth && natural.height <= boxHeight) {
+            region.shownWidth = int(natural.width);
+            region.shownHeight = int(natural.height);
+        } else if (natural.width * boxHeight >= natural.height * boxWidth) {
+            // Wider than the box: its width fills the box's.
+            region.shownWidth = int(boxWidth);
+            region.shownHeight = int(std::clamp<qint64>(
+                (natural.height * boxWidth + natural.width / 2) / natural.width, 1, boxHeight));
+        } else {
+            region.shownHeight = int(boxHeight);
+            region.shownWidth = int(std::clamp<qint64>(
+                (natural.width * boxHeight + natural.height / 2) / natural.height, 1, boxWidth));
+        }
+        return region;
+    }
+    }
+    region.shownWidth = region.shownHeight = int(std::min<qint64>(request.side, region.width));
     return region;
+}
+
+QSize mostShownSize(const PictureRequest& request)
+{
+    return request.framing == Framing::Whole ? request.box : QSize(request.side, request.side);
 }
 
 namespace {
@@ -47,14 +83,21 @@ PictureSize uprightSize(PictureSize stored, int orientation)
     return turned(orientation) ? PictureSize{stored.height, stored.width} : stored;
 }
 
-StoredCorner storedCorner(PictureSize stored, int orientation, qint64 width, qint64 height)
+Region storedRegion(const Region& upright, PictureSize stored, int orientation)
 {
-    StoredCorner corner;
-    corner.width = turned(orientation) ? height : width;
-    corner.height = turned(orientation) ? width : height;
-    corner.x = mirroredAcross(orientation) ? stored.width - corner.width : 0;
-    corner.y = mirroredDown(orientation) ? stored.height - corner.height : 0;
-    return corner;
+    const bool turn = turned(orientation);
+    Region region;
+    region.width = turn ? upright.height : upright.width;
+    region.height = turn ? upright.width : upright.height;
+    region.x = turn ? upright.y : upright.x;
+    region.y = turn ? upright.x : upright.y;
+    if (mirroredAcross(orientation))
+        region.x = stored.width - region.x - region.width;
+    if (mirroredDown(orientation))
+        region.y = stored.height - region.y - region.height;
+    region.shownWidth = turn ? upright.shownHeight : upright.shownWidth;
+    region.shownHeight = turn ? upright.shownWidth : upright.shownHeight;
+    return region;
 }
 
 QImage turnedUpright(QImage stored, int orientation)
@@ -85,41 +128,47 @@ QImage turnedUpright(QImage stored, int orientation)
 
 namespace {
 
-// Whole boxes that leave the boxed square at least the target.
-int boxFor(int sourceSide, int targetSide)
+// Whole boxes that leave the boxed length at least the target.
+int boxFor(int source, int target)
 {
-    return std::max(1, sourceSide / targetSide);
+    return std::max(1, source / target);
 }
 
-int boxedSideFor(int sourceSide, int targetSide)
+int boxedFor(int source, int target)
 {
-    const int box = boxFor(sourceSide, targetSide);
-    return (sourceSide + box - 1) / box;
+    const int box = boxFor(source, target);
+    return (source + box - 1) / box;
 }
 
 } // namespace
 
-SquareShrinker::SquareShrinker(int sourceSide, int targetSide)
-    : sourceSide_(sourceSide), targetSide_(targetSide), box_(boxFor(sourceSide, targetSide)),
-      boxedSide_(boxedSideFor(sourceSide, targetSide)), sums_(std::size_t(boxedSide_) * 4, 0),
-      boxed_(boxedSide_, boxedSide_, QImage::Format_ARGB32_Premultiplied)
+Shrinker::Shrinker(QSize source, QSize target)
+    : source_(source), target_(target), boxWidth_(boxFor(source.width(), target.width())),
+      boxHeight_(boxFor(source.height(), target.height())),
+      boxedWidth_(boxedFor(source.width(), target.width())),
+      sums_(std::size_t(boxedWidth_) * 4, 0),
+      boxed_(boxedWidth_, boxedFor(source.height(), target.height()),
+             QImage::Format_ARGB32_Premultiplied)
 {
-    Q_ASSERT(targetSide >= 1 && targetSide <= sourceSide);
+    Q_ASSERT(target.width() >= 1 && target.width() <= source.width());
+    Q_ASSERT(target.height() >= 1 && target.height() <= source.height());
 }
 
-qint64 SquareShrinker::bytesFor(int sourceSide, int targetSide)
+qint64 Shrinker::bytesFor(QSize source, QSize target)
 {
-    const qint64 boxed = boxedSideFor(sourceSide, targetSide);
-    return boxed * boxed * 4 + boxed * 4 * qint64(sizeof(quint64)) +
-           qint64(targetSide) * targetSide * 4;
+    const qint64 width = boxedFor(source.width(), target.width());
+    const qint64 height = boxedFor(source.height(), target.height());
+    return width * height * 4 + width * 4 * qint64(sizeof(quint64)) +
+           qint64(target.width()) * target.height() * 4;
 }
 
-void SquareShrinker::addRow(const QRgb* row)
+void Shrinker::addRow(const QRgb* row)
 {
-    Q_ASSERT(rowsAdded_ < sourceSide_);
+    Q_ASSERT(rowsAdded_ < source_.height());
     quint64* sum = sums_.data();
-    for (int start = 0; start < sourceSide_; start += box_, sum += 4) {
-        const int end = std::min(start + box_, sourceSide_);
+    const int width = source_.width();
+    for (int start = 0; start < width; start += boxWidth_, sum += 4) {
+        const int end = std::min(start + boxWidth_, width);
         for (int x = start; x < end; ++x) {
             const QRgb pixel = row[x];
             sum[0] += qAlpha(pixel);
@@ -129,16 +178,16 @@ void SquareShrinker::addRow(const QRgb* row)
         }
     }
     ++rowsAdded_;
-    if (++rowsInBox_ == box_ || rowsAdded_ == sourceSide_)
+    if (++rowsInBox_ == boxHeight_ || rowsAdded_ == source_.height())
         emitBoxedRow();
 }
 
-void SquareShrinker::emitBoxedRow()
+void Shrinker::emitBoxedRow()
 {
     auto* out = reinterpret_cast<QRgb*>(boxed_.scanLine(boxedRow_++));
     quint64* sum = sums_.data();
-    for (int column = 0; column < boxedSide_; ++column, sum += 4) {
-        const int width = std::min(box_, sourceSide_ - column * box_);
+    for (int column = 0; column < boxedWidth_; ++column, sum += 4) {
+        const int width = std::min(boxWidth_, source_.width() - column * boxWidth_);
         const quint64 count = quint64(width) * quint64(rowsInBox_);
         const auto mean = [&](quint64 total) { return int((total + count / 2) / count); };
         const int alpha = mean(sum[0]);
@@ -149,13 +198,12 @@ void SquareShrinker::emitBoxedRow()
     rowsInBox_ = 0;
 }
 
-QImage SquareShrinker::finish()
+QImage Shrinker::finish()
 {
-    Q_ASSERT(rowsAdded_ == sourceSide_);
-    QImage shrunk = boxedSide_ == targetSide_
+    Q_ASSERT(rowsAdded_ == source_.height());
+    QImage shrunk = boxed_.size() == target_
                         ? std::move(boxed_)
-                        : boxed_.scaled(targetSide_, targetSide_, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+                        : boxed_.scaled(target_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     boxed_ = QImage();
     return opaque_ ? shrunk.convertToFormat(QImage::Format_RGB32) : shrunk;
 }
@@ -174,6 +222,18 @@ void premultipliedRow(const QImage& image, int y, int x, int count, QRgb* out)
         std::transform(in, in + count, out, [](QRgb pixel) { return qPremultiply(pixel); });
         return;
     }
+    case QImage::Format_RGB888: {
+        const uchar* in = image.constScanLine(y) + std::ptrdiff_t(x) * 3;
+        for (int i = 0; i < count; ++i, in += 3)
+            out[i] = qRgb(in[0], in[1], in[2]);
+        return;
+    }
+    case QImage::Format_RGBA8888: {
+        const uchar* in = image.constScanLine(y) + std::ptrdiff_t(x) * 4;
+        for (int i = 0; i < count; ++i, in += 4)
+            out[i] = qPremultiply(qRgba(in[0], in[1], in[2], in[3]));
+        return;
+    }
     default: {
         const QImage part =
             image.copy(x, y, count, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -190,19 +250,25 @@ QImage shownFormat(const QImage& image)
                                                          : QImage::Format_RGB32);
 }
 
-QImage frameDecoded(const QImage& image, const PictureRequest& request)
+QImage frameDecoded(const QImage& stored, const PictureRequest& request, int orientation)
 {
-    const Region region = regionFor({image.width(), image.height()}, request);
-    if (request.framing == Framing::TopLeft)
-        return shownFormat(image.copy(0, 0, region.shownWidth, region.shownHeight));
-    const int side = int(region.width);
-    SquareShrinker shrinker(side, region.shownWidth);
-    std::vector<QRgb> row(static_cast<std::size_t>(side));
-    for (int y = 0; y < side; ++y) {
-        premultipliedRow(image, int(region.y) + y, int(region.x), side, row.data());
+    const PictureSize storedSize{stored.width(), stored.height()};
+    const Region region =
+        storedRegion(regionFor(uprightSize(storedSize, orientation), request), storedSize,
+                     orientation);
+    const int x = int(region.x);
+    const int y = int(region.y);
+    if (!region.scaled())
+        return turnedUpright(
+            shownFormat(stored.copy(x, y, region.shownWidth, region.shownHeight)), orientation);
+    const QSize size(int(region.width), int(region.height));
+    Shrinker shrinker(size, region.shownSize());
+    std::vector<QRgb> row(static_cast<std::size_t>(size.width()));
+    for (int line = 0; line < size.height(); ++line) {
+        premultipliedRow(stored, y + line, x, size.width(), row.data());
         shrinker.addRow(row.data());
     }
-    return shrinker.finish();
+    return turnedUpright(shrinker.finish(), orientation);
 }
 
 } // namespace tessarine::pictures

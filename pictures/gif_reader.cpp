@@ -199,7 +199,8 @@ Decoded readGif(QIODevice& device, const PictureRequest& request)
     // Qt holds the screen and, for some frames, a copy of what they cover.
     const Region region = regionFor(natural, request);
     const qint64 needed = natural.width * natural.height * 4 * 2 +
-                          SquareShrinker::bytesFor(int(region.width), region.shownWidth);
+                          Shrinker::bytesFor(QSize(int(region.width), int(region.height)),
+                                             region.shownSize());
     if (needed > kMostLoadingBytes - kSlackBytes) {
         decoded.fault = Fault::TooLarge;
         return decoded;

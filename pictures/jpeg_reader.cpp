@@ -17,6 +17,7 @@
 #include <jpeglib.h>
 
 #include "pictures/device_reader.h"
+#include "pictures/exif.h"
 #include "pictures/framing.h"
 #include "pictures/picture_formats.h"
 
@@ -65,7 +66,7 @@ struct Session {
     std::vector<JSAMPLE> row;
     std::vector<QRgb> converted;
     QImage image;
-    std::optional<SquareShrinker> shrinker;
+    std::optional<Shrinker> shrinker;
 };
 
 Session& sessionOf(j_common_ptr info)
@@ -297,12 +298,13 @@ qint64 coefficientBytes(const jpeg_decompress_struct& info)
     return bytes;
 }
 
-// The smallest of libjpeg's scales, in eighths, that leaves the shorter side
-// at least the target.
-int eighthsFor(qint64 shorterSide, int target)
+// The smallest of libjpeg's scales, in eighths, that leaves the part at least
+// the size it is shown at.
+int eighthsFor(const Region& part)
 {
     for (int eighths = 1; eighths < 8; ++eighths) {
-        if ((shorterSide * eighths + 7) / 8 >= target)
+        if (part.width * eighths / 8 >= part.shownWidth &&
+            part.height * eighths / 8 >= part.shownHeight)
             return eighths;
     }
     return 8;
@@ -354,31 +356,20 @@ bool decode(Session& session, const PictureRequest& request)
     // picture as stored.
     const int orientation = session.orientation;
     const PictureSize upright = uprightSize(session.natural, orientation);
-    const Region region = regionFor(upright, request);
-    info.scale_num = request.framing == Framing::TopLeft
-                         ? 8
-                         : eighthsFor(std::min(session.natural.width, session.natural.height),
-                                      region.shownWidth);
+    const Region part =
+        storedRegion(regionFor(upright, request), session.natural, orientation);
+    const int eighths = part.scaled() ? eighthsFor(part) : 8;
+    info.scale_num = JDIMENSION(eighths);
     info.scale_denom = 8;
     jpeg_calc_output_dimensions(&info);
 
     // The part to read, in the pixels libjpeg puts out.
-    JDIMENSION x = 0;
-    JDIMENSION y = 0;
-    JDIMENSION width = 0;
-    JDIMENSION rows = 0;
-    if (request.framing == Framing::TopLeft) {
-        const StoredCorner corner =
-            storedCorner(session.natural, orientation, region.shownWidth, region.shownHeight);
-        x = JDIMENSION(corner.x);
-        y = JDIMENSION(corner.y);
-        width = JDIMENSION(corner.width);
-        rows = JDIMENSION(corner.height);
-    } else {
-        width = rows = std::min(info.output_width, info.output_height);
-        x = (info.output_width - width) / 2;
-        y = (info.output_height - rows) / 2;
-    }
+    const auto x = JDIMENSION(part.x * eighths / 8);
+    const auto y = JDIMENSION(part.y * eighths / 8);
+    const JDIMENSION width =
+        std::min(info.output_width - x, JDIMENSION(std::max<qint64>(1, part.width * eighths / 8)));
+    const JDIMENSION rows = std::min(info.output_height - y,
+                                     JDIMENSION(std::max<qint64>(1, part.height * eighths / 8)));
     if (!isMultiScan(info)) {
         // One scan, entropy-decoded down to the last row wanted.
         qint64 blocks = 0;
@@ -397,10 +388,10 @@ bool decode(Session& session, const PictureRequest& request)
     session.row.resize(std::size_t(info.output_width) * std::size_t(info.output_components));
     session.converted.resize(info.output_width);
     const int skip = int(x - cropX);
-    if (request.framing == Framing::TopLeft)
+    if (QSize(int(width), int(rows)) == part.shownSize())
         session.image = QImage(int(width), int(rows), QImage::Format_RGB32);
     else
-        session.shrinker.emplace(int(width), region.shownWidth);
+        session.shrinker.emplace(QSize(int(width), int(rows)), part.shownSize());
     for (JDIMENSION line = 0; line < rows; ++line) {
         if (session.stop.stop_requested())
             fail(session, Fault::Abandoned);
@@ -417,51 +408,6 @@ bool decode(Session& session, const PictureRequest& request)
         }
     }
     return true;
-}
-
-// The orientation an EXIF block gives in its first directory; 1, upright,
-// for anything else, as a damaged or absurd block is ignored.
-int exifOrientation(const QByteArray& payload)
-{
-    if (!payload.startsWith(QByteArrayView("Exif\0\0", 6)))
-        return 1;
-    const QByteArray tiff = payload.mid(6);
-    const bool little = tiff.startsWith("II");
-    if (!little && !tiff.startsWith("MM"))
-        return 1;
-    const auto read16 = [&](qint64 at) -> std::optional<quint16> {
-        if (at < 0 || at + 2 > tiff.size())
-            return std::nullopt;
-        const char* p = tiff.constData() + at;
-        return little ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p);
-    };
-    const auto read32 = [&](qint64 at) -> std::optional<quint32> {
-        if (at < 0 || at + 4 > tiff.size())
-            return std::nullopt;
-        const char* p = tiff.constData() + at;
-        return little ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
-    };
-    const std::optional<quint16> magic = read16(2);
-    const std::optional<quint32> directory = read32(4);
-    if (magic != 42 || !directory)
-        return 1;
-    const std::optional<quint16> entries = read16(*directory);
-    if (!entries)
-        return 1;
-    constexpr quint16 kOrientation = 0x0112;
-    constexpr quint16 kShort = 3;
-    for (qint64 i = 0; i < *entries; ++i) {
-        const qint64 entry = qint64(*directory) + 2 + 12 * i;
-        const std::optional<quint16> tag = read16(entry);
-        const std::optional<quint16> type = read16(entry + 2);
-        const std::optional<quint32> count = read32(entry + 4);
-        const std::optional<quint16> value = read16(entry + 8);
-        if (!tag || !type || !count || !value)
-            return 1;
-        if (*tag == kOrientation)
-            return *type == kShort && *count == 1 && *value >= 1 && *value <= 8 ? *value : 1;
-    }
-    return 1;
 }
 
 // A JPEG's image data, after the first start-of-scan found by walking the
@@ -521,11 +467,7 @@ Decoded readJpeg(QIODevice& device, const PictureRequest& request)
 
     // Our own part comes out of the same bound: the image shown, or the
     // shrinker, and a row or two.
-    const int side = request.side;
-    const qint64 ownBytes =
-        (request.framing == Framing::TopLeft ? qint64(side) * side * 4
-                                             : SquareShrinker::mostBytesFor(side)) +
-        qint64(JPEG_MAX_DIMENSION) * 4 * 2;
+    const qint64 ownBytes = Shrinker::mostBytesFor(mostShownSize(request)) + qint64(JPEG_MAX_DIMENSION) * 4 * 2;
     auto session = std::make_unique<Session>();
     session->device = &device;
     session->stop = request.stop;

@@ -21,6 +21,10 @@ enum class Fault {
     TooManyScans,     // a progressive JPEG in more scans than any real one
     Unreadable,       // the device failed part way
     Abandoned,        // the request's stop was asked for
+    Guarded,          // a kind only the guarded reader reads
+    TooLargeToRead,   // the guarded reader ran out of room
+    TooLongToRead,    // the guarded reader ran out of time
+    ReaderMissing,    // the guarded reader could not be started
 };
 
 struct Decoded {
@@ -35,7 +39,11 @@ Decoded readBmp(QIODevice& device, const PictureRequest& request);
 Decoded readGif(QIODevice& device, const PictureRequest& request);
 Decoded readJpeg(QIODevice& device, const PictureRequest& request);
 Decoded readPng(QIODevice& device, const PictureRequest& request);
-Decoded readWebp(QIODevice& device, const PictureRequest& request);
+// In the guarded reader, whose limits are the process's own, a WebP of any
+// coding is read and no reckoning of its allocations or work is made.
+enum class Bound { ThisProcess, GuardedReader };
+Decoded readWebp(QIODevice& device, const PictureRequest& request,
+                 Bound bound = Bound::ThisProcess);
 
 inline bool abandoned(const PictureRequest& request)
 {

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QtEndian>
+
+#include <algorithm>
+#include <initializer_list>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -12,6 +17,7 @@
 #include <unistd.h>
 #endif
 
+#include "pictures/guarded_launch.h"
 #include "pictures/picture_formats.h"
 
 namespace tessarine {
@@ -24,12 +30,41 @@ using pictures::Fault;
 // walking one would keep the window waiting.
 constexpr qint64 kMostFileBytes = 256LL * 1024 * 1024;
 
-enum class Format { Bmp, Gif, Jpeg, Png, Webp, Other };
+enum class Format { Bmp, Gif, Jpeg, Png, Webp, Heif, Avif, Other };
+
+// An ISO base media file (HEIF's container, and AVIF's) says what it holds in
+// the brands of its first box.
+Format isoFormatOf(const QByteArray& start)
+{
+    if (start.size() < 16 || start.mid(4, 4) != "ftyp")
+        return Format::Other;
+    const qint64 boxBytes = qFromBigEndian<quint32>(start.constData());
+    QList<QByteArray> brands{start.mid(8, 4)};
+    for (qint64 at = 16; at + 4 <= std::min<qint64>(boxBytes, start.size()); at += 4)
+        brands << start.mid(at, 4);
+    const auto holds = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (brands.contains(QByteArray(name)))
+                return true;
+        }
+        return false;
+    };
+    const QByteArray& major = brands.first();
+    if (major == "avif" || major == "avis")
+        return Format::Avif;
+    if (holds({"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs"}))
+        return Format::Heif;
+    if (holds({"avif", "avis"}))
+        return Format::Avif;
+    if (holds({"mif1", "msf1"}))
+        return Format::Heif;
+    return Format::Other;
+}
 
 // By content, as the name may say anything.
 Format formatOf(QIODevice& device)
 {
-    const QByteArray start = device.peek(12);
+    const QByteArray start = device.peek(64);
     if (start.startsWith("BM"))
         return Format::Bmp;
     if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
@@ -40,7 +75,7 @@ Format formatOf(QIODevice& device)
         return Format::Png;
     if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP")
         return Format::Webp;
-    return Format::Other;
+    return isoFormatOf(start);
 }
 
 QString kindOf(Format format)
@@ -56,6 +91,10 @@ QString kindOf(Format format)
         return QStringLiteral("PNG");
     case Format::Webp:
         return QStringLiteral("WebP");
+    case Format::Heif:
+        return QStringLiteral("HEIF");
+    case Format::Avif:
+        return QStringLiteral("AVIF");
     case Format::Other:
         break;
     }
@@ -103,6 +142,15 @@ QString why(Fault fault, PictureSize natural, Format format)
         return Said::tr("it cannot be read to its end.");
     case Fault::Abandoned:
         return Said::tr("its reading was abandoned.");
+    case Fault::TooLargeToRead:
+        if (natural.width > 0)
+            return Said::tr("at %1 it is too large to read.").arg(sizeInWords(natural));
+        return Said::tr("it is too large to read.");
+    case Fault::TooLongToRead:
+        return Said::tr("it took too long to read.");
+    case Fault::ReaderMissing:
+        return Said::tr("the game's own reader of %1 pictures is missing.").arg(kindOf(format));
+    case Fault::Guarded:
     case Fault::Damaged:
     case Fault::None:
         break;
@@ -211,9 +259,17 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
         break;
     case Format::Webp:
         decoded = pictures::readWebp(device, request);
+        if (decoded.fault == Fault::Guarded)
+            decoded = pictures::readGuarded(device, pictures::GuardedKind::Webp, request);
+        break;
+    case Format::Heif:
+        decoded = pictures::readGuarded(device, pictures::GuardedKind::Heif, request);
+        break;
+    case Format::Avif:
+        decoded = pictures::readGuarded(device, pictures::GuardedKind::Avif, request);
         break;
     case Format::Other:
-        return refused(name, Said::tr("it is not a BMP, GIF, JPEG, PNG or WebP picture."));
+        return refused(name, Said::tr("it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture."));
     }
     // A stop asked for while Qt decoded is only seen now.
     if (decoded.fault == Fault::None && pictures::abandoned(request))
@@ -233,6 +289,9 @@ std::vector<PictureKind> pictureKinds()
          {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")}},
         {Said::tr("Png Files (*.png)"), {QStringLiteral("*.png")}},
         {Said::tr("WebP Files (*.webp)"), {QStringLiteral("*.webp")}},
+        {Said::tr("HEIC/HEIF Pictures (*.heic;*.heif)"),
+         {QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.hif")}},
+        {Said::tr("AVIF Pictures (*.avif)"), {QStringLiteral("*.avif")}},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,24 @@ enum class Framing {
     // The picture scaled down, proportions kept, until its shorter side is
     // side pixels (never scaled up), and the centred square of that.
     CentredSquare,
+    // The square the request's part names, scaled down to side pixels (never
+    // up).
+    Part,
+    // The whole picture scaled down, proportions kept, to fit within the
+    // request's box (never scaled up).
+    Whole,
 };
+
+// A square of the upright picture, in its natural pixels. One that does not
+// lie inside the picture is moved, and shrunk if it must be, until it does.
+struct PicturePart {
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 side = 1;
+    friend bool operator==(const PicturePart&, const PicturePart&) = default;
+};
+
+struct GuardedReader;
 
 struct PictureRequest {
     Framing framing = Framing::TopLeft;
@@ -27,6 +45,11 @@ struct PictureRequest {
     // Once stop is requested, the read gives up at its next row or pass and
     // says it was abandoned: a newer load has no need to wait for it.
     std::stop_token stop = {};
+    PicturePart part = {}; // for Framing::Part
+    QSize box = {};        // for Framing::Whole: each side from 1 to kMostRequestSide
+    // The helper that reads the kinds that cannot be bounded in this process,
+    // and its limits; none for the one installed with the game.
+    const GuardedReader* guardedReader = nullptr;
 };
 
 inline constexpr int kMostRequestSide = 1024;
@@ -53,10 +76,13 @@ struct Picture {
 // header declares.
 inline constexpr qint64 kMostLoadingBytes = 64LL * 1024 * 1024;
 
-// Reads a BMP, GIF, JPEG, PNG or WebP picture, refusing what is missing,
-// unreadable, empty, cut short, damaged, beyond the bound or no such picture
-// at all. A JPEG is turned upright as its EXIF orientation says, before it is
-// measured and framed. Safe to call from several threads at once.
+// Reads a BMP, GIF, JPEG, PNG or lossy WebP picture in this process, and a
+// HEIC/HEIF, AVIF or lossless WebP picture in the guarded reader, a helper
+// process of the game's own; refuses what is missing, unreadable, empty, cut
+// short, damaged, beyond the bound or no such picture at all. A picture is
+// turned upright as its EXIF orientation (or its HEIF rotation and mirroring)
+// says, before it is measured and framed. Safe to call from several threads
+// at once.
 Picture readPicture(const QString& path, const PictureRequest& request = {});
 
 // The same for a path as the system spells it, which need not be valid
@@ -74,7 +100,8 @@ struct PictureKind {
     QStringList patterns; // "*.jpg", "*.jpeg", "*.jpe"
 };
 
-// Every kind read: BMP, GIF, JPEG, PNG and WebP, in that order.
+// Every kind read: BMP, GIF, JPEG, PNG, WebP, HEIC/HEIF and AVIF, in that
+// order.
 std::vector<PictureKind> pictureKinds();
 
 } // namespace tessarine

@@ -14,6 +14,7 @@
 #include <png.h>
 
 #include "pictures/device_reader.h"
+#include "pictures/exif.h"
 #include "pictures/framing.h"
 #include "pictures/picture_formats.h"
 
@@ -35,8 +36,9 @@ constexpr qint64 kRowPixelBytes = 4;
 
 // What the chunks walked from the file say, before libpng reads any.
 struct PngLayout {
-    PictureSize natural;
+    PictureSize natural; // as stored
     bool interlaced = false;
+    int orientation = 1; // from the first EXIF chunk before the image data
 };
 
 bool isChunkType(const QByteArray& type)
@@ -77,6 +79,12 @@ Fault walkChunks(DeviceReader& reader, PngLayout& layout)
             return Fault::Damaged; // no image data
         if (*type == "IDAT")
             break;
+        if (*type == "eXIf" && layout.orientation == 1) {
+            // Its orientation lies in the first directory, near its start.
+            const qint64 read = std::min<qint64>(*length, DeviceReader::kWindowBytes);
+            if (const std::optional<QByteArray> block = reader.bytesAt(at + 8, read))
+                layout.orientation = exifOrientation(*block);
+        }
         at = end;
     }
     // The end chunk, checksum and all, within the last bytes: data may follow
@@ -105,7 +113,8 @@ struct Session {
     std::vector<QRgb> row;
     std::vector<QRgb> premultiplied;
     QImage image;
-    std::optional<SquareShrinker> shrinker;
+    std::optional<Shrinker> shrinker;
+    int orientation = 1;
     bool opaque = true;
     bool alpha = false;
     qint64 inflatedRowBytes = 0;
@@ -261,7 +270,6 @@ bool decode(Session& session, const PictureRequest& request, bool interlaced)
     if (png_get_rowbytes(png, info) != std::size_t(width * kRowPixelBytes))
         fail(session, Fault::Unsupported);
 
-    const Region region = regionFor(session.natural, request);
     const qint64 inflatedRow = session.inflatedRowBytes;
     if (interlaced) {
         // Every pass adds pixels all over the picture: it is decoded whole.
@@ -279,33 +287,39 @@ bool decode(Session& session, const PictureRequest& request, bool interlaced)
         return true;
     }
 
-    const qint64 rows =
-        request.framing == Framing::TopLeft ? region.shownHeight : region.y + region.height;
+    // The part asked for is of the upright picture; the rows decoded, of the
+    // picture as stored.
+    const int orientation = session.orientation;
+    const Region part = storedRegion(
+        regionFor(uprightSize(session.natural, orientation), request), session.natural,
+        orientation);
+    const qint64 rows = part.y + part.height;
     chargeWork(session, rows * (inflatedRow + width * kPixelUnits));
-    chargeOwn(session, width * kRowPixelBytes + region.width * kRowPixelBytes);
+    chargeOwn(session, width * kRowPixelBytes + part.width * kRowPixelBytes);
     session.row.resize(std::size_t(width));
-    session.premultiplied.resize(std::size_t(region.width));
-    if (request.framing == Framing::TopLeft) {
-        chargeOwn(session, qint64(region.shownWidth) * region.shownHeight * kRowPixelBytes);
+    session.premultiplied.resize(std::size_t(part.width));
+    if (!part.scaled()) {
+        chargeOwn(session, qint64(part.shownWidth) * part.shownHeight * kRowPixelBytes);
         session.image =
-            QImage(region.shownWidth, region.shownHeight, QImage::Format_ARGB32_Premultiplied);
+            QImage(part.shownWidth, part.shownHeight, QImage::Format_ARGB32_Premultiplied);
     } else {
-        chargeOwn(session, SquareShrinker::bytesFor(int(region.width), region.shownWidth));
-        session.shrinker.emplace(int(region.width), region.shownWidth);
+        const QSize size(int(part.width), int(part.height));
+        chargeOwn(session, Shrinker::bytesFor(size, part.shownSize()));
+        session.shrinker.emplace(size, part.shownSize());
     }
     for (qint64 y = 0; y < rows; ++y) {
         if (session.stop.stop_requested())
             fail(session, Fault::Abandoned);
         png_read_row(png, reinterpret_cast<png_bytep>(session.row.data()), nullptr);
-        if (y < region.y)
+        if (y < part.y)
             continue;
-        const QRgb* wanted = session.row.data() + region.x;
+        const QRgb* wanted = session.row.data() + part.x;
         if (session.shrinker) {
-            premultiply(session, wanted, int(region.width), session.premultiplied.data());
+            premultiply(session, wanted, int(part.width), session.premultiplied.data());
             session.shrinker->addRow(session.premultiplied.data());
         } else {
-            premultiply(session, wanted, region.shownWidth,
-                        reinterpret_cast<QRgb*>(session.image.scanLine(int(y))));
+            premultiply(session, wanted, part.shownWidth,
+                        reinterpret_cast<QRgb*>(session.image.scanLine(int(y - part.y))));
         }
     }
     return true;
@@ -320,7 +334,8 @@ Decoded readPng(QIODevice& device, const PictureRequest& request)
     {
         DeviceReader reader(device);
         const Fault walked = walkChunks(reader, layout);
-        decoded.naturalSize = layout.natural; // known once the header is read
+        // Known once the header is read, and upright.
+        decoded.naturalSize = uprightSize(layout.natural, layout.orientation);
         if (walked != Fault::None) {
             decoded.fault = reader.failed() ? Fault::Unreadable : walked;
             return decoded;
@@ -333,7 +348,9 @@ Decoded readPng(QIODevice& device, const PictureRequest& request)
     }
     const qint64 room = kMostLoadingBytes - kSlackBytes - qint64(sizeof(Session));
     if (natural.width > kMostSide || natural.height > kMostSide ||
-        (layout.interlaced && natural.width * natural.height * kRowPixelBytes > room)) {
+        (layout.interlaced && natural.width * natural.height * kRowPixelBytes *
+                                      (layout.orientation == 1 ? 1 : 2) >
+                                  room)) {
         decoded.fault = Fault::TooLarge;
         return decoded;
     }
@@ -342,6 +359,7 @@ Decoded readPng(QIODevice& device, const PictureRequest& request)
     session->device = &device;
     session->stop = request.stop;
     session->natural = natural;
+    session->orientation = layout.orientation;
     session->allocationLimit = room;
     session->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, session.get(), onError,
                                             onWarning, session.get(), countedMalloc, countedFree);
@@ -363,12 +381,14 @@ Decoded readPng(QIODevice& device, const PictureRequest& request)
         return decoded;
     }
     if (layout.interlaced) {
-        decoded.image = frameDecoded(session->image, request);
+        decoded.image = frameDecoded(session->image, request, layout.orientation);
     } else if (session->shrinker) {
-        decoded.image = session->shrinker->finish();
+        decoded.image = turnedUpright(session->shrinker->finish(), layout.orientation);
     } else {
-        decoded.image = session->opaque ? session->image.convertToFormat(QImage::Format_RGB32)
-                                        : std::move(session->image);
+        decoded.image = turnedUpright(session->opaque
+                                          ? session->image.convertToFormat(QImage::Format_RGB32)
+                                          : std::move(session->image),
+                                      layout.orientation);
     }
     return decoded;
 }

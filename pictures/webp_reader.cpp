@@ -2,9 +2,9 @@
 // the side asked for. libwebp takes no allocator, so what it allocates is
 // reckoned from the header, before it starts: a lossy picture's decoder holds
 // a few rows of macroblocks, whatever its height. Lossless coding (of a
-// picture, or of a lossy picture's alpha) is not read: its Huffman tables,
-// allocated for every group its header names before any is read, may take
-// hundreds of megabytes whatever the picture's size.
+// picture, or of a lossy picture's alpha) is left to the guarded reader: its
+// Huffman tables, allocated for every group its header names before any is
+// read, may take hundreds of megabytes whatever the picture's size.
 #include <QIODevice>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <webp/decode.h>
 
 #include "pictures/device_reader.h"
+#include "pictures/exif.h"
 #include "pictures/framing.h"
 #include "pictures/picture_formats.h"
 
@@ -43,6 +44,8 @@ struct WebpLayout {
     bool extended = false;
     bool animated = false;
     int alphaCompression = -1; // -1 for no alpha chunk; 0 raw, 1 lossless
+    bool hasAlpha = false;     // as a lossless picture's header says
+    int orientation = 1;       // from its EXIF chunk
 };
 
 Fault readFrameHeader(DeviceReader& reader, qint64 at, quint32 size, WebpLayout& layout)
@@ -63,6 +66,7 @@ Fault readFrameHeader(DeviceReader& reader, qint64 at, quint32 size, WebpLayout&
         return Fault::Damaged;
     const quint32 bits = qFromLittleEndian<quint32>(header->constData() + 1);
     layout.natural = {(bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1};
+    layout.hasAlpha = ((bits >> 28) & 1) != 0;
     return Fault::None;
 }
 
@@ -96,6 +100,11 @@ Fault walkChunks(DeviceReader& reader, WebpLayout& layout)
                 return qint64(quint8(p[0]) | quint8(p[1]) << 8 | quint8(p[2]) << 16) + 1;
             };
             layout.canvas = {side(h + 4), side(h + 7)};
+        } else if (*tag == "EXIF") {
+            // Its orientation lies in the first directory, near its start.
+            const qint64 read = std::min<qint64>(*size, DeviceReader::kWindowBytes);
+            if (const std::optional<QByteArray> block = reader.bytesAt(data, read))
+                layout.orientation = exifOrientation(*block);
         } else if (*tag == "ANIM" || *tag == "ANMF") {
             layout.animated = true;
         } else if (*tag == "ALPH") {
@@ -141,7 +150,7 @@ struct IncrementalDecoder {
 
 } // namespace
 
-Decoded readWebp(QIODevice& device, const PictureRequest& request)
+Decoded readWebp(QIODevice& device, const PictureRequest& request, Bound bound)
 {
     Decoded decoded;
     WebpLayout layout;
@@ -156,8 +165,15 @@ Decoded readWebp(QIODevice& device, const PictureRequest& request)
     }
     if (layout.extended && layout.canvas.width > 0 && !layout.animated)
         decoded.naturalSize = layout.canvas;
-    if (layout.animated || layout.coding == Coding::Lossless || layout.alphaCompression > 0) {
+    decoded.naturalSize = uprightSize(decoded.naturalSize, layout.orientation);
+    if (layout.animated) {
         decoded.fault = Fault::Unsupported;
+        return decoded;
+    }
+    // Lossless coding, of the picture or of its alpha, cannot be bounded here.
+    const bool guarded = bound == Bound::GuardedReader;
+    if (!guarded && (layout.coding == Coding::Lossless || layout.alphaCompression > 0)) {
+        decoded.fault = Fault::Guarded;
         return decoded;
     }
     const PictureSize natural = layout.natural;
@@ -167,22 +183,26 @@ Decoded readWebp(QIODevice& device, const PictureRequest& request)
         return decoded;
     }
 
-    const Region region = regionFor(natural, request);
-    const bool alpha = layout.alphaCompression == 0;
+    // The part asked for is of the upright picture; libwebp crops and scales
+    // the picture as stored.
+    const Region region =
+        storedRegion(regionFor(uprightSize(natural, layout.orientation), request), natural,
+                     layout.orientation);
+    const bool alpha = layout.alphaCompression >= 0 || layout.hasAlpha;
     const qint64 held = layout.riffEnd + natural.width * kDecoderBytesPerColumn + kDecoderBytes +
                         (alpha ? natural.width * natural.height : 0) +
                         qint64(region.shownWidth) * region.shownHeight * 4;
-    if (held > kMostLoadingBytes - kSlackBytes) {
+    if (!guarded && held > kMostLoadingBytes - kSlackBytes) {
         decoded.fault = Fault::TooLarge;
         return decoded;
     }
     // libwebp decodes whole rows of macroblocks, and its incremental decoder
     // every row; the top-left square is decoded at once, down to its rows.
     const qint64 rowsDecoded =
-        request.framing == Framing::TopLeft
-            ? std::min<qint64>(natural.height, (region.shownHeight + 8 + 15) / 16 * 16)
+        !region.scaled()
+            ? std::min<qint64>(natural.height, (region.y + region.height + 8 + 15) / 16 * 16)
             : natural.height;
-    if (rowsDecoded * natural.width + layout.riffEnd > kMostWork) {
+    if (!guarded && rowsDecoded * natural.width + layout.riffEnd > kMostWork) {
         decoded.fault = Fault::TooSlow;
         return decoded;
     }
@@ -219,7 +239,7 @@ Decoded readWebp(QIODevice& device, const PictureRequest& request)
     options.crop_top = int(region.y);
     options.crop_width = int(region.width);
     options.crop_height = int(region.height);
-    if (region.shownWidth != region.width) {
+    if (region.scaled()) {
         options.use_scaling = 1;
         options.scaled_width = region.shownWidth;
         options.scaled_height = region.shownHeight;
@@ -237,7 +257,7 @@ Decoded readWebp(QIODevice& device, const PictureRequest& request)
 
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     VP8StatusCode status = VP8_STATUS_SUSPENDED;
-    if (request.framing == Framing::TopLeft) {
+    if (!region.scaled()) {
         status = WebPDecode(data, std::size_t(bytes.size()), config.get());
     } else {
         const std::unique_ptr<WebPIDecoder, IncrementalDecoder> decoder(
@@ -260,7 +280,7 @@ Decoded readWebp(QIODevice& device, const PictureRequest& request)
         decoded.fault = faultOf(status);
         return decoded;
     }
-    decoded.image = std::move(image);
+    decoded.image = turnedUpright(std::move(image), layout.orientation);
     return decoded;
 }
 

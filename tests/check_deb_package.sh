@@ -33,7 +33,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 # The libraries come from dpkg-shlibdeps: without it, cpack leaves them out quietly.
 depends=$(field Depends)
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core \
+    libheif1 libavif15 libseccomp2; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 # Qt's dialogs speak the game's language with Qt's own translations.
@@ -44,6 +45,7 @@ root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 expected=(
     ./usr/games/tessarine
+    ./usr/lib/games/tessarine/tessarine-picture-reader
     ./usr/share/applications/"$id".desktop
     ./usr/share/metainfo/"$id".metainfo.xml
     ./usr/share/man/man6/tessarine.6.gz
@@ -61,6 +63,16 @@ gzip --test "$root/usr/share/man/man6/tessarine.6.gz" || fail "the manual page i
 tables=$root/usr/games/../share/games/tessarine/solver-4x4.tables
 cmp "$tables" "$build/share/games/tessarine/solver-4x4.tables" ||
     fail "the package's solver tables are not the ones the build made"
+
+# The game finds its guarded picture reader from its own folder, as in the
+# build; the packaged reader answers a small HEIC with its size and part.
+reader=$root/usr/games/../lib/games/tessarine/tessarine-picture-reader
+[ -x "$reader" ] || fail "the guarded picture reader is not beside the game"
+heic=$(dirname "$0")/fuzz-corpus-guarded/heic.heic
+# It writes only to a pipe; its answer starts with its size record.
+answer=$("$reader" heif top-left 267 0 0 1 0 0 1073741824 20 <"$heic" | base64 -w0) ||
+    fail "the packaged picture reader failed on a HEIC"
+[[ "$answer" == U0laR* ]] || fail "the packaged picture reader did not answer a HEIC: '$answer'"
 
 # The entry starts the packaged game and shows the packaged icon; the
 # metainfo names the packaged entry.

@@ -22,45 +22,18 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/heif_fixtures.h"
 #include "tests/support/jpeg_fixtures.h"
 #include "tests/support/picture_fixtures.h"
 #include "pictures/picture_reader.h"
 #include "pictures/qt_warnings.h"
 #include "tests/support/png_webp_fixtures.h"
+#include "tests/support/quadrants.h"
 
 using namespace tessarine;
 using namespace tessarine::testing;
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Pictures of four flat quadrants, split off centre, so that the colours a
-// framing shows, and where, tell which part of the picture it took.
-
-const std::array<QRgb, 4> kQuadrants = {qRgb(200, 40, 40), qRgb(40, 170, 60), qRgb(40, 60, 190),
-                                        qRgb(230, 210, 50)}; // top left, top right, bottom ...
-
-struct Quadrants {
-    QSize size;
-    QPoint split;    // the first column and row of the right and bottom quadrants
-    int colours = 4; // 2 for a 1-bit bitmap: top left and top right, as a checkerboard
-
-    int indexAt(qreal x, qreal y) const
-    {
-        const int right = x >= split.x() ? 1 : 0;
-        const int bottom = y >= split.y() ? 1 : 0;
-        return colours == 2 ? (right + bottom) % 2 : right + 2 * bottom;
-    }
-    QImage picture() const
-    {
-        QImage image(size, QImage::Format_Indexed8);
-        image.setColorTable(QList<QRgb>(kQuadrants.begin(), kQuadrants.begin() + colours));
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                image.setPixel(x, y, uint(indexAt(x, y)));
-        return image;
-    }
-};
 
 using Encoder = std::function<QByteArray(const QImage&)>;
 
@@ -186,20 +159,8 @@ const Good kGood[] = {
      12},
 };
 
-struct Framed {
-    Framing framing;
-    int side;
-    const char* name;
-    friend void PrintTo(const Framed& row, std::ostream* os) { *os << row.name; }
-};
-
-const Framed kFramings[] = {{Framing::TopLeft, 267, "TopLeft"},
-                            {Framing::CentredSquare, 100, "CentredSquare"}};
-
 class GoodPicture : public ::testing::TestWithParam<std::tuple<Good, Framed>> {};
 
-// Each shown pixel is compared with the quadrant the part of the picture it
-// stands for lies in, away from the edges between quadrants.
 TEST_P(GoodPicture, GivesTheFramedPartWithItsColoursAndItsNaturalSize)
 {
     const auto& [good, framed] = GetParam();
@@ -209,64 +170,19 @@ TEST_P(GoodPicture, GivesTheFramedPartWithItsColoursAndItsNaturalSize)
     device.setData(bytes);
     ASSERT_TRUE(device.open(QIODevice::ReadOnly));
 
-    const Picture picture = readPicture(device, {framed.framing, framed.side}, "quadrants");
+    const PictureRequest request = framed.request();
+    const Picture picture = readPicture(device, request, "quadrants");
 
     ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
     const QSize size = quadrants.size;
     EXPECT_EQ(picture.naturalSize, (PictureSize{size.width(), size.height()}));
-    const int square = std::min(size.width(), size.height());
-    const qreal scale =
-        framed.framing == Framing::TopLeft ? 1.0 : qreal(square) / std::min(framed.side, square);
-    const QPointF origin = framed.framing == Framing::TopLeft
-                               ? QPointF(0, 0)
-                               : QPointF((size.width() - square) / 2, (size.height() - square) / 2);
-    const QSize expected = framed.framing == Framing::TopLeft
-                               ? size.boundedTo({framed.side, framed.side})
-                               : QSize(square, square).boundedTo({framed.side, framed.side});
-    ASSERT_EQ(picture.image.size(), expected);
     EXPECT_FALSE(picture.image.hasAlphaChannel());
-
     // Shown pixels either side of an edge left out: none where a lossless
     // picture is shown at its own scale, a few where scaling blends them.
-    const qreal margin = good.tolerance > 0 ? 6 : scale == 1 ? 0.5 : 2;
-    const QPointF split = (QPointF(quadrants.split) - origin) / scale;
-    std::array<int, 4> seen{};
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (std::abs(x + 0.5 - split.x()) < margin || std::abs(y + 0.5 - split.y()) < margin)
-                continue;
-            const int index =
-                quadrants.indexAt(origin.x() + (x + 0.5) * scale, origin.y() + (y + 0.5) * scale);
-            ++seen[std::size_t(index)];
-            QRgb want = kQuadrants[std::size_t(index)];
-            if (good.grey)
-                want = qRgb(qGray(want), qGray(want), qGray(want));
-            const QRgb got = picture.image.pixel(x, y);
-            const int off =
-                std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
-                          std::abs(qBlue(got) - qBlue(want))});
-            if (off > good.tolerance) {
-                ADD_FAILURE() << "at " << x << "," << y << " got " << std::hex << got << " for "
-                              << want << " of quadrant " << index;
-                return;
-            }
-        }
-    }
-    // Every quadrant the framing reaches well beyond an edge was compared.
-    const auto reaches = [&](qreal at, int length) {
-        return std::array<bool, 2>{at > margin, at < length - margin};
-    };
-    const std::array<bool, 2> columns = reaches(split.x(), expected.width());
-    const std::array<bool, 2> rows = reaches(split.y(), expected.height());
-    for (std::size_t right = 0; right < 2; ++right) {
-        for (std::size_t bottom = 0; bottom < 2; ++bottom) {
-            if (columns[right] && rows[bottom]) {
-                const int index = quadrants.indexAt(right == 0 ? 0 : size.width() - 1,
-                                                    bottom == 0 ? 0 : size.height() - 1);
-                EXPECT_GT(seen[std::size_t(index)], 0) << "quadrant " << index << " is shown";
-            }
-        }
-    }
+    const ExpectedFrame frame = expectedFrame(size, request);
+    const bool natural = frame.scale == QSizeF(1, 1);
+    expectQuadrants(picture.image, quadrants, request,
+                    {good.tolerance, good.grey, good.tolerance > 0 ? 6 : natural ? 0.5 : 2});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, GoodPicture,
@@ -291,7 +207,7 @@ TEST(TranslucentPicture, KeepsItsAlphaPremultiplied)
             QBuffer device;
             device.setData(bytes);
             ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-            const Picture read = readPicture(device, {framed.framing, framed.side}, "glass");
+            const Picture read = readPicture(device, framed.request(), "glass");
             ASSERT_TRUE(read.ok()) << read.problem.toStdString();
             EXPECT_EQ(read.image.format(), QImage::Format_ARGB32_Premultiplied);
             const QRgb got = qUnpremultiply(read.image.pixel(10, 10));
@@ -345,7 +261,7 @@ std::function<QString(const QDir&)> file(const char* name, std::function<QByteAr
     return [=](const QDir& folder) { return writeFile(folder, name, bytes()); };
 }
 
-constexpr char kNoFormat[] = "it is not a BMP, GIF, JPEG, PNG or WebP picture.";
+constexpr char kNoFormat[] = "it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.";
 
 const Refusal kRefusals[] = {
     {"ATextFileNamedAsAJpegIsNoPicture",
@@ -578,12 +494,6 @@ const Refusal kRefusals[] = {
               return webp;
           }),
      "it is a damaged picture."},
-    {"ALosslessWebpIsAKindNotRead",
-     file("lossless.webp",
-          [] {
-              return losslessWebpFile(blockPicture({300, 300}));
-          }),
-     "it is a kind of WebP picture this game cannot read.", PictureSize{300, 300}},
     {"AnAnimatedWebpIsAKindNotRead",
      file("moving.webp",
           [] {
@@ -693,7 +603,7 @@ TEST_P(RefusedFile, IsRefusedWithWhatThePlayerIsToldAndNoPixels)
     const auto& [refusal, framed] = GetParam();
     const QString path = refusal.make(QDir(folder_.path()));
 
-    const Picture picture = readPicture(path, {framed.framing, framed.side});
+    const Picture picture = readPicture(path, framed.request());
 
     EXPECT_FALSE(picture.ok());
     EXPECT_TRUE(picture.image.isNull());
@@ -730,11 +640,16 @@ TEST_F(LargePicture, ABmpOneByTwentyFiveMillionIsReportedAtItsExactSize)
 
     for (const Framed& framed : kFramings) {
         SCOPED_TRACE(framed.name);
-        const Picture picture = readPicture(tall, {framed.framing, framed.side});
-        ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
+        const Picture picture = readPicture(tall, framed.request());
         EXPECT_EQ(picture.naturalSize, (PictureSize{1, kHeight}));
-        EXPECT_EQ(picture.image.size(),
-                  framed.framing == Framing::TopLeft ? QSize(1, 267) : QSize(1, 1));
+        if (framed.framing == Framing::Whole) {
+            // Twenty-five million rows, each a read of its own.
+            EXPECT_EQ(picture.problem, "The file \"tall.bmp\" cannot be loaded:\r\n"
+                                       "at 1 × 25000000 pixels it is too large to load quickly.");
+            continue;
+        }
+        ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
+        EXPECT_EQ(picture.image.size(), expectedFrame({1, kHeight}, framed.request()).shown);
         EXPECT_EQ(picture.image.pixel(0, 0), qRgb(12, 34, 56));
     }
 }
@@ -826,8 +741,8 @@ TEST(ReadingFromMemory, GivesWhatReadingTheFileGives)
 
     for (const Framed& framed : kFramings) {
         SCOPED_TRACE(framed.name);
-        const Picture fromFile = readPicture(path, {framed.framing, framed.side});
-        const Picture fromMemory = readPicture(memory, {framed.framing, framed.side}, "blocks.jpg");
+        const Picture fromFile = readPicture(path, framed.request());
+        const Picture fromMemory = readPicture(memory, framed.request(), "blocks.jpg");
         ASSERT_TRUE(fromFile.ok());
         EXPECT_EQ(fromMemory.naturalSize, fromFile.naturalSize);
         EXPECT_TRUE(fromMemory.image == fromFile.image);
@@ -852,91 +767,74 @@ TEST(ReadingAFile, ThatCannotBeReadSaysWhy)
 }
 
 // ---------------------------------------------------------------------------
-// A JPEG stood upright as its EXIF orientation says, before it is measured
-// and framed.
+// A picture stood upright as its EXIF orientation says, before it is
+// measured and framed: JPEG's APP1 block, PNG's eXIf chunk, WebP's EXIF chunk.
 
-// The stored pixel that stands at the upright pixel (u, v), for a stored
-// picture of the given size.
-QPointF storedPoint(int orientation, QSizeF stored, QPointF upright)
+QByteArray pngWithExif(const QImage& picture, const QByteArray& tiff)
 {
-    const qreal u = upright.x();
-    const qreal v = upright.y();
-    const qreal w = stored.width();
-    const qreal h = stored.height();
-    switch (orientation) {
-    case 2:
-        return {w - u, v};
-    case 3:
-        return {w - u, h - v};
-    case 4:
-        return {u, h - v};
-    case 5:
-        return {v, u};
-    case 6:
-        return {v, h - u};
-    case 7:
-        return {w - v, h - u};
-    case 8:
-        return {w - v, u};
-    default:
-        return upright;
-    }
+    QByteArray png = pngFile(picture);
+    return png.insert(pngChunk(png, "IDAT"), pngChunkBytes("eXIf", tiff));
 }
 
-class UprightJpeg : public ::testing::TestWithParam<std::tuple<int, Framed>> {};
-
-TEST_P(UprightJpeg, IsMeasuredAndFramedUpright)
+QByteArray webpWithExif(const QImage& picture, const QByteArray& tiff)
 {
-    const auto& [orientation, framed] = GetParam();
+    const QByteArray plain = extendedWebp(picture, true, std::nullopt);
+    const qsizetype exif = plain.indexOf("EXIF");
+    return riffWebp(plain.mid(12, exif - 12) + riffChunk("EXIF", tiff));
+}
+
+struct Turned {
+    const char* name;
+    QByteArray (*encode)(const QImage& picture, int orientation);
+    int tolerance;
+    friend void PrintTo(const Turned& row, std::ostream* os) { *os << row.name; }
+};
+
+// Big-endian blocks for the even orientations, little-endian for the odd.
+QByteArray tiffTurned(int orientation)
+{
+    return exifBlock({{0x0112, 3, 1, quint16(orientation)}}, orientation % 2 == 0).mid(6);
+}
+
+const Turned kTurned[] = {
+    {"Jpeg",
+     [](const QImage& p, int orientation) {
+         return withExifOrientation(jpegFile(p), orientation, orientation % 2 == 0);
+     },
+     12},
+    {"Png", [](const QImage& p, int orientation) { return pngWithExif(p, tiffTurned(orientation)); },
+     0},
+    {"Webp",
+     [](const QImage& p, int orientation) { return webpWithExif(p, tiffTurned(orientation)); },
+     12},
+};
+
+class UprightPicture : public ::testing::TestWithParam<std::tuple<Turned, int, Framed>> {};
+
+TEST_P(UprightPicture, IsMeasuredAndFramedUpright)
+{
+    const auto& [turned, orientation, framed] = GetParam();
     const Quadrants quadrants{{420, 300}, {150, 200}};
-    const bool turned = orientation >= 5;
-    const QSize upright = turned ? quadrants.size.transposed() : quadrants.size;
+    const QSize upright = orientation >= 5 ? quadrants.size.transposed() : quadrants.size;
     QBuffer device;
-    device.setData(
-        withExifOrientation(jpegFile(quadrants.picture()), orientation, orientation % 2 == 0));
+    device.setData(turned.encode(quadrants.picture(), orientation));
     ASSERT_TRUE(device.open(QIODevice::ReadOnly));
 
-    const Picture picture = readPicture(device, {framed.framing, framed.side}, "turned.jpg");
+    const Picture picture = readPicture(device, framed.request(), "turned");
 
     ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
     EXPECT_EQ(picture.naturalSize, (PictureSize{upright.width(), upright.height()}));
-    const int square = std::min(upright.width(), upright.height());
-    const QSize shown = framed.framing == Framing::TopLeft
-                            ? upright.boundedTo({framed.side, framed.side})
-                            : QSize(framed.side, framed.side);
-    ASSERT_EQ(picture.image.size(), shown);
-    const qreal scale = framed.framing == Framing::TopLeft ? 1.0 : qreal(square) / framed.side;
-    const QPointF origin = framed.framing == Framing::TopLeft
-                               ? QPointF()
-                               : QPointF(upright.width() - square, upright.height() - square) / 2;
-    // Points over the shown part, away from the edges between quadrants.
-    int compared = 0;
-    for (int i = 0; i < 10; ++i) {
-        for (int j = 0; j < 10; ++j) {
-            const QPoint at(shown.width() * (2 * i + 1) / 20, shown.height() * (2 * j + 1) / 20);
-            const QPointF stored = storedPoint(orientation, QSizeF(quadrants.size),
-                                               origin + (QPointF(at) + QPointF(0.5, 0.5)) * scale);
-            if (std::abs(stored.x() - quadrants.split.x()) < 12 ||
-                std::abs(stored.y() - quadrants.split.y()) < 12)
-                continue;
-            const QRgb want = kQuadrants[std::size_t(quadrants.indexAt(stored.x(), stored.y()))];
-            const QRgb got = picture.image.pixel(at);
-            const int off =
-                std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
-                          std::abs(qBlue(got) - qBlue(want))});
-            EXPECT_LE(off, 12) << "at " << at.x() << "," << at.y() << " got " << std::hex << got
-                               << " for " << want;
-            ++compared;
-        }
-    }
-    EXPECT_GT(compared, 50);
+    expectQuadrants(picture.image, quadrants, framed.request(),
+                    {turned.tolerance, false, 6, orientation});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOrientation, UprightJpeg,
-                         ::testing::Combine(::testing::Range(1, 9), ::testing::ValuesIn(kFramings)),
+INSTANTIATE_TEST_SUITE_P(EveryOrientation, UprightPicture,
+                         ::testing::Combine(::testing::ValuesIn(kTurned), ::testing::Range(1, 9),
+                                            ::testing::ValuesIn(kFramings)),
                          [](const auto& info) {
-                             return "Orientation" + std::to_string(std::get<0>(info.param)) + "_" +
-                                    std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "Orientation" +
+                                    std::to_string(std::get<1>(info.param)) + "_" +
+                                    std::get<2>(info.param).name;
                          });
 
 struct BadExif {
@@ -1170,8 +1068,9 @@ TEST_P(AbandonedRead, StopsAtOnceWhenAskedBefore)
         QBuffer device;
         device.setData(bytes);
         ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-        const Picture picture =
-            readPicture(device, {framed.framing, framed.side, stop.get_token()}, "late");
+        PictureRequest request = framed.request();
+        request.stop = stop.get_token();
+        const Picture picture = readPicture(device, request, "late");
         EXPECT_EQ(picture.problem, "The file \"late\" cannot be loaded:\r\n"
                                    "its reading was abandoned.");
         EXPECT_TRUE(picture.image.isNull());
@@ -1202,10 +1101,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, AbandonedRead, ::testing::ValuesIn(kAbando
 // ---------------------------------------------------------------------------
 // The kinds read, as the open-file dialog offers them.
 
-TEST(PictureKinds, AreTheFiveFormatsReadInTheirOrder)
+TEST(PictureKinds, AreTheFormatsReadInTheirOrder)
 {
     const std::vector<PictureKind> kinds = pictureKinds();
-    ASSERT_EQ(kinds.size(), 5u);
+    ASSERT_EQ(kinds.size(), 7u);
     EXPECT_EQ(kinds[0].description, "Bitmap Files (*.bmp)");
     EXPECT_EQ(kinds[0].patterns, QStringList{"*.bmp"});
     EXPECT_EQ(kinds[1].description, "Gif Files (*.gif)");
@@ -1216,6 +1115,10 @@ TEST(PictureKinds, AreTheFiveFormatsReadInTheirOrder)
     EXPECT_EQ(kinds[3].patterns, QStringList{"*.png"});
     EXPECT_EQ(kinds[4].description, "WebP Files (*.webp)");
     EXPECT_EQ(kinds[4].patterns, QStringList{"*.webp"});
+    EXPECT_EQ(kinds[5].description, "HEIC/HEIF Pictures (*.heic;*.heif)");
+    EXPECT_EQ(kinds[5].patterns, (QStringList{"*.heic", "*.heif", "*.hif"}));
+    EXPECT_EQ(kinds[6].description, "AVIF Pictures (*.avif)");
+    EXPECT_EQ(kinds[6].patterns, QStringList{"*.avif"});
 }
 
 // Each kind's patterns name files the reader takes: a picture of that kind
@@ -1225,8 +1128,10 @@ TEST(PictureKinds, NameFilesTheReaderTakes)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QImage picture = blockPicture({300, 300});
-    const std::vector<QByteArray> files = {bitmapFile(picture, 8), gifFile(picture),
-                                           jpegFile(picture), pngFile(picture), webpFile(picture)};
+    const std::vector<QByteArray> files = {
+        bitmapFile(picture, 8),           gifFile(picture),  jpegFile(picture),
+        pngFile(picture),                 webpFile(picture), heifFile(picture),
+        heifFile(picture, {HeifCodec::Av1})};
     const std::vector<PictureKind> kinds = pictureKinds();
     ASSERT_EQ(kinds.size(), files.size());
     for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -1283,7 +1188,7 @@ TEST_P(CutAnywhere, IsRefusedAsCutShortOrDamagedNeverTaken)
             QBuffer device;
             device.setData(whole.left(cut));
             ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-            const Picture picture = readPicture(device, {framed.framing, framed.side}, "cut");
+            const Picture picture = readPicture(device, framed.request(), "cut");
             const QString why = picture.problem.mid(start.size());
             const bool expected =
                 why == "it is cut short." || why == "it is a damaged picture." ||
@@ -1368,10 +1273,10 @@ TEST(FuzzCorpus, HoldsTheSeedsTheFixturesMakeEachAGoodPicture)
         fixture.setData(bytes);
         ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
         for (const Framed& framed : kFramings) {
-            const Picture seed = readPicture(kept.filePath(name), {framed.framing, framed.side});
+            const Picture seed = readPicture(kept.filePath(name), framed.request());
             ASSERT_TRUE(seed.ok()) << seed.problem.toStdString();
             fixture.seek(0);
-            const Picture drawn = readPicture(fixture, {framed.framing, framed.side}, name);
+            const Picture drawn = readPicture(fixture, framed.request(), name);
             ASSERT_TRUE(drawn.ok()) << drawn.problem.toStdString();
             EXPECT_EQ(seed.naturalSize, drawn.naturalSize);
             ASSERT_EQ(seed.image.size(), drawn.image.size());

@@ -440,13 +440,14 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ExitButton,
 // ---------------------------------------------------------------------------
 // Picture loading
 
-// The entries the dialog always had, in their order, then PNG and WebP, then
-// every kind at once, preselected.
+// The entries the dialog always had, in their order, then PNG, WebP, HEIC
+// and AVIF, then every kind at once, preselected.
 const QString kFilterList = QStringLiteral(
     "Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|Jpeg Files (*.jpg)|*.jpg;*.jpeg;*.jpe|"
     "Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.jpeg;*.jpe;*.gif|Png Files (*.png)|*.png|"
-    "WebP Files (*.webp)|*.webp|"
-    "All pictures|*.bmp;*.gif;*.jpg;*.jpeg;*.jpe;*.png;*.webp");
+    "WebP Files (*.webp)|*.webp|HEIC/HEIF Pictures (*.heic;*.heif)|*.heic;*.heif;*.hif|"
+    "AVIF Pictures (*.avif)|*.avif|"
+    "All pictures|*.bmp;*.gif;*.jpg;*.jpeg;*.jpe;*.png;*.webp;*.heic;*.heif;*.hif;*.avif");
 
 const QString kNotLoaded = QStringLiteral("Picture Not Loaded");
 
@@ -644,7 +645,7 @@ const BadFile kBadFiles[] = {
      [](const QDir& d) {
          return writeFile(d, "letter.jpg", "Dear player,\nthis is no picture.\n");
      },
-     "not a BMP, GIF, JPEG, PNG or WebP picture"},
+     "not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture"},
     {"Empty", [](const QDir& d) { return writeFile(d, "empty.bmp", {}); }, "empty"},
     {"JpegCutInHalf", [](const QDir& d) { return cutInHalf(d, "half", Encoding::Jpeg); },
      "cut short"},
@@ -744,11 +745,11 @@ TEST_F(PictureLoading, EveryOpeningOffersThePictureFiltersWithTheLastPreselected
     choose(save(QStringLiteral("small"), blockPicture({100, 100})));
 
     const QStringList expected = CommonDialog::nameFilters(kFilterList);
-    ASSERT_EQ(expected.size(), 7);
+    ASSERT_EQ(expected.size(), 9);
     ASSERT_EQ(files_->offered.size(), 3u);
     for (const auto& offer : files_->offered) {
         EXPECT_EQ(offer.nameFilters, expected);
-        EXPECT_EQ(offer.selected, expected.at(6));
+        EXPECT_EQ(offer.selected, expected.at(8));
     }
 }
 
@@ -822,7 +823,7 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
         writeFile(QDir(folder.path()), QString::fromLatin1(name), "x");
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("d.gif"));
     const QStringList filters = CommonDialog::nameFilters(kFilterList);
-    ASSERT_EQ(filters.size(), 7);
+    ASSERT_EQ(filters.size(), 9);
 
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "chosen" : "cancelled");
@@ -854,13 +855,14 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
             }
         });
         bool fitWhole = false;
-        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(6), fitWhole);
+        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(8), fitWhole);
 
         EXPECT_EQ(closer.opened(), 1);
         EXPECT_EQ(offered,
                   (QStringList{"Bitmap Files (*.bmp)", "Gif Files (*.gif)", "Jpeg Files (*.jpg)",
                                "Pictures (*.bmp;*.jpg;*.gif)", "Png Files (*.png)",
-                               "WebP Files (*.webp)", "All pictures"}));
+                               "WebP Files (*.webp)", "HEIC/HEIF Pictures (*.heic;*.heif)",
+                               "AVIF Pictures (*.avif)", "All pictures"}));
         EXPECT_EQ(selected, "All pictures");
         EXPECT_EQ(listed, (QStringList{"PHOTO.JPG", "a.bmp", "b.jpeg", "c.JPE", "d.gif", "e.png"}));
         EXPECT_TRUE(fitShown) << "the check box is there, off";
