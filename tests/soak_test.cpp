@@ -40,18 +40,11 @@
 
 #include "tests/support/modal_closer.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/window_fixture.h"
 
 using namespace tessarine;
 using namespace tessarine::test;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TESSARINE_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSARINE_ADDRESS_SANITIZER
-#endif
-#endif
 
 #ifdef TESSARINE_ADDRESS_SANITIZER
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();

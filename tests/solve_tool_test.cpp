@@ -19,13 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TESSARINE_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSARINE_ADDRESS_SANITIZER
-#endif
-#endif
+#include "tests/support/sanitizers.h"
 
 namespace {
 
