@@ -380,6 +380,22 @@ TEST(SolveTool, HelpAndWrongOptions)
     EXPECT_NE(wrong.err.find("Usage: tessarine-solve"), std::string::npos);
 }
 
+// A file passed over is said once, and the tables built: see the test of
+// scarce memory below, where the build fails at once.
+TEST(SolveTool, TakesTheTablesNamed)
+{
+    const std::string board = "4 1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15";
+    const ToolRun named = runTool(board + "\n", {"--tables", TESSARINE_SOLVER_TABLES});
+    EXPECT_EQ(named.out, std::vector<std::string>{"1 L"});
+    EXPECT_EQ(named.err, "");
+    EXPECT_EQ(named.status, 0);
+
+    const ToolRun missing = runTool(board + "\n", {"--tables"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.out.empty());
+    EXPECT_EQ(missing.err.rfind("tessarine-solve: --tables needs a file\n", 0), 0u) << missing.err;
+}
+
 TEST(SolveTool, SaysSoAndStopsWhenItCannotReadOrWrite)
 {
     struct Case {
