@@ -220,9 +220,9 @@ protected:
     // every message as it comes.
     void scriptTheDialogs()
     {
-        files_->answer =
-            pick(6) ? std::optional(pictures_[std::size_t(pick(int(pictures_.size())))])
-                    : std::nullopt;
+        files_->answer = pick(6)
+                             ? std::optional(pictures_[std::size_t(pick(int(pictures_.size())))])
+                             : std::nullopt;
         files_->fit = pick(2) == 0;
     }
 
@@ -240,7 +240,8 @@ protected:
             break;
         }
         case 2:
-            data->setUrls({QUrl::fromLocalFile(pictures_[std::size_t(pick(int(pictures_.size())))])});
+            data->setUrls(
+                {QUrl::fromLocalFile(pictures_[std::size_t(pick(int(pictures_.size())))])});
             break;
         default:
             data->setText(QStringLiteral("no picture"));

@@ -270,7 +270,9 @@ const std::vector<Row> kRows = {
      "error: \"2147483648\" is out of range"},
     {"too many digits, then a letter", "3 1 2 99999999999999999999x 4 5 6 7 8 0",
      "error: \"99999999999999999999x\" is not a whole number"},
-    {"a C1 control sequence, shown escaped", "3 1 2 3 4 5 6 \xc2\x9b" "2J 0 8",
+    {"a C1 control sequence, shown escaped",
+     "3 1 2 3 4 5 6 \xc2\x9b"
+     "2J 0 8",
      "error: \"\\xc2\\x9b2J\" is not a whole number"},
     {"bytes that are not UTF-8, shown escaped", "3 1 2 \xff\xc3( 4 5 6 7 8 0",
      "error: \"\\xff\\xc3(\" is not a whole number"},

@@ -977,8 +977,8 @@ TEST(BoundedEffort, AStopDuringItsWeightedSearchesCancelsIt)
     // The shortest search has its 600,000 nodes first; the stop comes in
     // the weighted search after it.
     StopPast watch{600'000, {}, {}};
-    const Solution solution = solver.solve(eightyMoveBoard(), watch.stop.get_token(),
-                                           Effort::Bounded, std::ref(watch));
+    const Solution solution =
+        solver.solve(eightyMoveBoard(), watch.stop.get_token(), Effort::Bounded, std::ref(watch));
     EXPECT_EQ(solution.outcome, SolveOutcome::Cancelled);
     EXPECT_TRUE(solution.moves.empty());
     expectStoppedRightPast(watch);

@@ -51,9 +51,9 @@ protected:
 
 TEST_F(WindowTeardown, WhileAPictureLoads)
 {
-    const QString path =
-        tessarine::testing::writeFile(QDir(data_.path()), QStringLiteral("wide.bmp"),
-                           tessarine::testing::bitmapFile(tessarine::testing::blockPicture({600, 300}), 8));
+    const QString path = tessarine::testing::writeFile(
+        QDir(data_.path()), QStringLiteral("wide.bmp"),
+        tessarine::testing::bitmapFile(tessarine::testing::blockPicture({600, 300}), 8));
     window_->pictures().load(path);
     ASSERT_TRUE(reading_.waitForArrivals(1));
     ASSERT_TRUE(window_->pictures().isLoading());
@@ -65,8 +65,8 @@ TEST_F(WindowTeardown, WhileTheSolverSolves)
 {
     building_.open();
     // Eighty moves from solved: the search takes its whole bounded effort.
-    start(tilesOf(gameStateOf(fixtures::fromKorf({15, 14, 8, 12, 10, 11, 9, 13, 2, 6, 5, 1, 3,
-                                                   7, 4, 0}))));
+    start(tilesOf(
+        gameStateOf(fixtures::fromKorf({15, 14, 8, 12, 10, 11, 9, 13, 2, 6, 5, 1, 3, 7, 4, 0}))));
     ASSERT_TRUE(waitForSolverTables());
     window_->solver().solve();
     ASSERT_TRUE(window_->solver().isAnswering());

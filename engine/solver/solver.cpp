@@ -328,8 +328,7 @@ Solution Solver::solve(const SolverBoard& board, std::stop_token stop, Effort ef
 // and the 3 x 3 table. Appends the moves.
 Solver::Impl::Finished Solver::Impl::finish(const solving::FourByFourHeuristic& heuristic,
                                             Grid grid, std::span<const FinishStep> steps,
-                                            const std::stop_token& stop,
-                                            const Progress& progress,
+                                            const std::stop_token& stop, const Progress& progress,
                                             std::vector<SolverMove>& moves)
 {
     Finished finished;
@@ -340,11 +339,11 @@ Solver::Impl::Finished Solver::Impl::finish(const solving::FourByFourHeuristic& 
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const FinishStep& step = steps[i];
-        const auto result = step.weight.numerator == step.weight.denominator
-                                ? solving::searchShortest(heuristic, grid, stop, step.nodeLimit,
-                                                          countOn)
-                                : solving::searchWeighted(heuristic, grid, step.weight, stop,
-                                                          step.nodeLimit, countOn);
+        const auto result =
+            step.weight.numerator == step.weight.denominator
+                ? solving::searchShortest(heuristic, grid, stop, step.nodeLimit, countOn)
+                : solving::searchWeighted(heuristic, grid, step.weight, stop, step.nodeLimit,
+                                          countOn);
         finished.nodes += result.nodes;
         if (result.end == solving::SearchEnd::Cancelled) {
             finished.cancelled = true;

@@ -73,7 +73,8 @@ private:
         }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
             if (lchown(entry.path().c_str(), user, group) != 0) {
-                problem_ = "cannot hand " + entry.path().string() + " over: " + std::strerror(errno);
+                problem_ =
+                    "cannot hand " + entry.path().string() + " over: " + std::strerror(errno);
                 return false;
             }
         }

@@ -365,7 +365,8 @@ ExitStatus answerAll(bool optimal, const Tables& tables)
             if (const std::string why = solver.tableFileProblem(); !why.empty()) {
                 toldAboutTables = true;
                 const std::string file = printable(tables.file.string());
-                std::fprintf(stderr, "tessarine-solve: the tables in \"%s\" are passed over, as %s\n",
+                std::fprintf(stderr,
+                             "tessarine-solve: the tables in \"%s\" are passed over, as %s\n",
                              file.c_str(), why.c_str());
             }
         }
