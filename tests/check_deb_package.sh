@@ -33,8 +33,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 # The libraries come from dpkg-shlibdeps: without it, cpack leaves them out quietly.
 depends=$(field Depends)
+# Debian 13 renamed the libraries whose interfaces hold a time_t, libqt6core6t64.
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
-    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+    [[ ", $depends," == *", $package"[\ ,]* || ", $depends," == *", ${package}t64"[\ ,]* ]] ||
+        fail "Depends lacks $package: $depends"
 done
 
 echo "== files"
