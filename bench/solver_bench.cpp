@@ -262,7 +262,8 @@ void BM_FirstAnswerReadingTables(benchmark::State& state)
             file, [](std::stop_token) -> std::shared_ptr<const solving::FourByFourHeuristic> {
                 return nullptr;
             }});
-        const Solution solution = solver.solve(board, {}, Effort::Bounded);
+        // Not const: newer Google Benchmarks deprecate DoNotOptimize of a const value.
+        Solution solution = solver.solve(board, {}, Effort::Bounded);
         if (solution.outcome != SolveOutcome::Solved) {
             state.SkipWithError("the file was not read");
             return;
@@ -288,7 +289,8 @@ void BM_FirstAnswerBuildingTables(benchmark::State& state)
     const SolverBoard board = oneMoveFromSolved();
     for (auto _ : state) {
         Solver solver;
-        const Solution solution = solver.solve(board, {}, Effort::Bounded);
+        // Not const: newer Google Benchmarks deprecate DoNotOptimize of a const value.
+        Solution solution = solver.solve(board, {}, Effort::Bounded);
         if (solution.outcome != SolveOutcome::Solved) {
             state.SkipWithError("the tables were not built");
             return;
@@ -381,7 +383,7 @@ void BM_SolveFourByFourShortest(benchmark::State& state)
         times.clear();
         for (const SolverBoard& board : boards) {
             const auto start = Clock::now();
-            const auto result = solving::searchShortest(*heuristic, solving::gridOf(board), {});
+            auto result = solving::searchShortest(*heuristic, solving::gridOf(board), {});
             const auto took = Clock::now() - start;
             benchmark::DoNotOptimize(result);
             times.push_back(milliseconds(took));

@@ -25,6 +25,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/ordinary_user.h"
 #include "ui/best_results.h"
 #include "ui/best_results_window.h"
 
@@ -116,11 +117,6 @@ void dateBack(const QString& path)
 QDateTime modified(const QString& path)
 {
     return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
-}
-
-bool permissionsBindUs()
-{
-    return geteuid() != 0;
 }
 
 class BestResultsFile : public ::testing::Test {
@@ -305,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BestResultsFileFound, ::testing::ValuesIn(kF
 
 TEST_F(BestResultsFile, AFileThatCannotBeReadGivesNoBestsAndIsLeftAlone)
 {
-    if (!permissionsBindUs())
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    const test::AsOrdinaryUser user(folder().toStdString());
+    ASSERT_EQ(user.problem(), "");
     const QByteArray bytes = kHeader + "time 3 41 2025-06-01\n";
     writeBytes(path(), bytes);
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
@@ -501,8 +497,8 @@ TEST_F(BestResultsFile, AStoreMadeAfreshTellsItsProblemAgain)
 
 TEST_F(BestResultsFile, AFolderThatTakesNoNewFileIsAProblemAndTheOldFileStaysWhole)
 {
-    if (!permissionsBindUs())
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    const test::AsOrdinaryUser user(folder().toStdString());
+    ASSERT_EQ(user.problem(), "");
     const QByteArray bytes = kHeader + "time 4 100 2025-06-01\ntries 4 200 2025-06-01\n";
     writeBytes(path(), bytes);
     dateBack(path());
@@ -528,10 +524,27 @@ TEST_F(BestResultsFile, AFolderThatTakesNoNewFileIsAProblemAndTheOldFileStaysWho
     EXPECT_EQ(results.records().of(4).time, (Best{98, kToday}));
 }
 
+TEST_F(BestResultsFile, AReadOnlyFileIsNamedOnceWithItsReason)
+{
+    const test::AsOrdinaryUser user(folder().toStdString());
+    ASSERT_EQ(user.problem(), "");
+    const QByteArray bytes = kHeader + "time 4 100 2025-06-01\n";
+    writeBytes(path(), bytes);
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+
+    const WinOutcome outcome = store().recordWin(4, 99, 250);
+
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(outcome.problem, QStringLiteral("\"%1\" cannot be written, as it is read-only")
+                                   .arg(QDir::toNativeSeparators(path())));
+    EXPECT_TRUE(outcome.tellProblem);
+    EXPECT_EQ(bytesOf(path()), bytes);
+}
+
 TEST_F(BestResultsFile, AFolderThatCannotBeMadeIsAProblem)
 {
-    if (!permissionsBindUs())
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    const test::AsOrdinaryUser user(folder().toStdString());
+    ASSERT_EQ(user.problem(), "");
     const auto unlocked = QFile::permissions(folder());
     ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QString nested = QDir(folder()).filePath(QStringLiteral("Vantrell"));

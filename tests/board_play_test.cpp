@@ -223,7 +223,8 @@ TEST_F(BoardPlay, TileNumbersComeAndGoFromTheBoardsMenu)
     QApplication::sendEvent(board(), &rightClick);
     auto* menu = window_->findChild<QMenu*>("boardMenu");
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(menu->isVisible());
     auto* numbers = window_->findChild<QAction*>("showTileNumbers");
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(numbers->text(), "Show Tile &Numbers");
@@ -272,7 +273,8 @@ TEST_F(BoardPlay, TheBoardsMenuOpensFromTheKeyboardAndEveryItemHasAnAccessKey)
         SCOPED_TRACE(row.name);
         control<QWidget>("Command2")->setFocus(); // anywhere in the window
         press(row.key, row.modifiers);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(menu->isVisible());
         const QRect onScreen(board()->mapToGlobal(QPoint()), board()->size());
         EXPECT_TRUE(onScreen.contains(menu->pos())) << "it opens at the board";
         menu->close();

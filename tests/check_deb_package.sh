@@ -33,10 +33,14 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 # The libraries come from dpkg-shlibdeps: without it, cpack leaves them out quietly.
 depends=$(field Depends)
+# Debian 13 renamed the libraries whose interfaces hold a time_t, libqt6core6t64.
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core \
-    libheif1 libavif15 libseccomp2; do
-    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+    libheif1 libseccomp2; do
+    [[ ", $depends," == *", $package"[\ ,]* || ", $depends," == *", ${package}t64"[\ ,]* ]] ||
+        fail "Depends lacks $package: $depends"
 done
+# libavif's soname moves with its releases: libavif15 on Debian 12, libavif16 on 13.
+[[ "$depends" =~ (^|, )libavif[0-9]+ ]] || fail "Depends lacks libavif: $depends"
 # Qt's dialogs speak the game's language with Qt's own translations.
 [[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends is '$(field Recommends)'"
 

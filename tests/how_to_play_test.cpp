@@ -147,7 +147,7 @@ TEST_F(HowToPlay, HAsksForAHintWhileAGameRuns)
     start(oneMoveFromSolved(3));
     QSignalSpy hints(&window_->solver(), &SolverController::hintFound);
     press(Qt::Key_H);
-    ASSERT_TRUE(hints.wait(10'000));
+    ASSERT_TRUE(waitUntil([&] { return !hints.isEmpty(); }));
     EXPECT_EQ(hints.takeFirst().at(0).value<Cell>(), partnerOf(state().blank, Direction::Up));
     EXPECT_EQ(state().tries, 0) << "a hint moves nothing";
 }

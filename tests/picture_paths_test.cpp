@@ -215,14 +215,11 @@ protected:
     void adjustServices(PlatformServices& services) override
     {
         services.readPicture = [this](const PictureOrigin& origin, const PictureRequest& request) {
-            ++started_;
-            while (!released_ && !request.stop.stop_requested())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            reading_.pass(request.stop);
             return readPictureAt(origin.nativePath, request);
         };
     }
-    std::atomic<bool> released_ = false;
-    std::atomic<int> started_ = 0;
+    ThreadGate reading_;
 };
 
 TEST_F(SlowPicture, TheWindowAnswersWhileAPictureIsReadAndShowsItIsBusy)
@@ -230,7 +227,7 @@ TEST_F(SlowPicture, TheWindowAnswersWhileAPictureIsReadAndShowsItIsBusy)
     start(tilesOf(afterMoves(4, {Direction::Right, Direction::Down})));
     QSignalSpy ended(&window_->pictures(), &PictureSource::loadEnded);
     window_->pictures().load(wide_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started_ == 1; }, 2000));
+    ASSERT_TRUE(reading_.waitForArrivals(1));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a quick load shows nothing";
     wait(100);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -243,8 +240,9 @@ TEST_F(SlowPicture, TheWindowAnswersWhileAPictureIsReadAndShowsItIsBusy)
     EXPECT_EQ(caption("Timet"), "0:1 Minutes");
     EXPECT_TRUE(ended.isEmpty());
 
-    released_ = true;
-    ASSERT_TRUE(ended.wait(5000));
+    reading_.open();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(ended.size(), 1);
     EXPECT_TRUE(ended.first().at(0).toBool());
     EXPECT_TRUE(fittedWhole());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -258,11 +256,13 @@ TEST_F(SlowPicture, ANewerLoadReplacesOneStillUnderWay)
     ASSERT_TRUE(green.save(other));
     QSignalSpy ended(&window_->pictures(), &PictureSource::loadEnded);
     window_->pictures().load(wide_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started_ == 1; }, 2000));
-    released_ = true; // the first is abandoned, the second goes through
+    ASSERT_TRUE(reading_.waitForArrivals(1));
+    // The first is abandoned and its thread ended before the second starts;
+    // whatever it sent comes before the second's answer.
     window_->pictures().load(other);
-    ASSERT_TRUE(ended.wait(5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(reading_.waitForArrivals(2));
+    reading_.open();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(ended.size(), 1) << "only the last load ends";
     EXPECT_TRUE(near(shownAt({10, 10}), kGreen));
     EXPECT_TRUE(messages_->shown.empty());
@@ -282,6 +282,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
+    // The load the command line started at the window's start has ended.
+    bool loaded(GameWindow& window)
+    {
+        if (!window.pictures().isLoading())
+            return true;
+        QSignalSpy ended(&window.pictures(), &PictureSource::loadEnded);
+        return ended.wait(int(std::chrono::milliseconds(kThreadBound).count()));
+    }
     QRgb shownAt(GameWindow& window, QPoint at)
     {
         return window.findChild<PictureBox*>("p")->grab().toImage().pixel(at);
@@ -295,7 +303,8 @@ TEST_F(CommandLineWindow, APictureNamedThereIsShownWholeOnceTheWindowIsUp)
     const QString path = QDir(folder_.path()).filePath("named.png");
     ASSERT_TRUE(quadrants({900, 600}).save(path));
     const auto window = open({QFile::encodeName(path)});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownAt(*window, {226, 226}), kYellow); }, 3000));
+    ASSERT_TRUE(loaded(*window));
+    EXPECT_TRUE(near(shownAt(*window, {226, 226}), kYellow));
     EXPECT_TRUE(messages_->shown.empty());
 }
 
@@ -304,7 +313,8 @@ TEST_F(CommandLineWindow, NaturalAsksForTheNaturalSize)
     const QString path = QDir(folder_.path()).filePath("named.png");
     ASSERT_TRUE(quadrants({900, 600}).save(path));
     const auto window = open({"--natural", QFile::encodeName(path)});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownAt(*window, {250, 250}), kRed); }, 3000));
+    ASSERT_TRUE(loaded(*window));
+    EXPECT_TRUE(near(shownAt(*window, {250, 250}), kRed));
     EXPECT_FALSE(window->pictures().fitsWhole());
 }
 
@@ -318,7 +328,8 @@ TEST_F(CommandLineWindow, ANameThatIsNoValidUtf8Opens)
     ASSERT_EQ(::write(out, picture.constData(), std::size_t(picture.size())), picture.size());
     ::close(out);
     const auto window = open({name});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownAt(*window, {226, 226}), kYellow); }, 3000));
+    ASSERT_TRUE(loaded(*window));
+    EXPECT_TRUE(near(shownAt(*window, {226, 226}), kYellow));
     EXPECT_TRUE(messages_->shown.empty());
 }
 

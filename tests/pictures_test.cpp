@@ -24,6 +24,7 @@
 
 #include "tests/support/heif_fixtures.h"
 #include "tests/support/jpeg_fixtures.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/picture_fixtures.h"
 #include "pictures/picture_reader.h"
 #include "pictures/qt_warnings.h"
@@ -751,12 +752,12 @@ TEST(ReadingFromMemory, GivesWhatReadingTheFileGives)
 
 TEST(ReadingAFile, ThatCannotBeReadSaysWhy)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path =
         writeFile(QDir(folder.path()), "locked.bmp", bitmapFile(blockPicture({300, 300}), 8));
+    const test::AsOrdinaryUser user(folder.path().toStdString());
+    ASSERT_EQ(user.problem(), "");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions{}));
 
     const Picture picture = readPicture(path);

@@ -71,11 +71,15 @@ int main(int argc, char* argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return EXIT_FAILURE;
+    // The dense screen is twice as dense by its logical DPI, which Qt's own
+    // scaling turns into a device pixel ratio of 2 for the window on every
+    // Qt 6; a ratio the offscreen platform gives its screen ("dpr") reached
+    // the window on Qt 6.4, and no longer does on Qt 6.8.
     file.write(R"({"screens": [
         {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,
          "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,
-         "logicalBaseDpi": 96, "dpr": 2}]})");
+        {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 192,
+         "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);

@@ -7,7 +7,6 @@
 #include <QComboBox>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <new>
 #include <random>
@@ -51,22 +50,11 @@ protected:
         return window_->findChild<QMenu*>("boardMenu");
     }
     QAction* action(const char* name) { return window_->findChild<QAction*>(name); }
-    // Time goes on, and the events of the solver's thread arrive, until
-    // done says so.
-    bool waitUntil(const std::function<bool()>& done, int stepMs = 100)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                wait(stepMs);
-                return done();
-            },
-            // Long enough for the solver's tables on a slow, busy machine.
-            120'000);
-    }
     // Opens the menu, waits until the solver is ready, and chooses.
     void choose(const char* name)
     {
         QMenu* menu = openMenu();
+        waitForSolverTables();
         ASSERT_TRUE(waitUntil([&] { return action(name)->isEnabled(); }))
             << action(name)->text().toStdString();
         action(name)->trigger();
@@ -101,7 +89,8 @@ TEST_F(SolverPlay, HintOutlinesTheTileThatStartsAShortestWayForASecond)
     const QRect tile = cellRect({4, 4}, 4, {4000, 4000});
     const QImage plain = boardImage();
     choose("hint");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(boardImage(), plain);
     const QImage outlined = boardImage();
     int changedInTile = 0;
     int changedElsewhere = 0;
@@ -224,10 +213,9 @@ TEST_F(SolverPlay, AnAnswerToABoardThatHasSinceChangedIsDropped)
     wait(100);
     const QImage moved = boardImage();
     ASSERT_NE(moved, before);
-    for (int i = 0; i < 20; ++i) {
-        QTest::qWait(10);
-        EXPECT_EQ(boardImage(), moved) << "no outline for the old board";
-    }
+    // The move stopped the search; an answer it had sent already comes now.
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(boardImage(), moved) << "no outline for the old board";
     choose("solve");
     ASSERT_TRUE(waitUntil([&] { return state().tries >= 2; }, 260));
     QTest::mouseClick(control<QWidget>("Frame2"), Qt::LeftButton);
@@ -246,7 +234,8 @@ TEST_F(SolverPlay, HintAndSolveAnswerTheHardestBoardsAndNeverStayAtWorking)
     start(tilesOf(gameStateOf(hardest)));
     const QImage plain = boardImage();
     choose("hint");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(boardImage(), plain);
     EXPECT_EQ(state().tries, 0);
     wait(1300);
     ASSERT_EQ(boardImage(), plain) << "the outline has gone";
@@ -283,7 +272,8 @@ TEST_F(SolverWithTableFile, HintIsOfferedRightAfterTheFirstDealAndAnswers)
     EXPECT_TRUE(action("solve")->isEnabled());
     action("hint")->trigger();
     menu->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(boardImage(), plain);
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_EQ(builds_, 0);
 }
@@ -298,35 +288,33 @@ protected:
             std::filesystem::path(::testing::TempDir()) / "no such folder" / "tables";
         services.solverTables.build =
             [this](std::stop_token stop) -> std::shared_ptr<const solving::FourByFourHeuristic> {
-            ++builds_;
-            while (!released_ && !stop.stop_requested())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return stop.stop_requested() ? nullptr
-                                         : solving::readTableFile(TESSARINE_SOLVER_TABLES).tables;
+            return build_.pass(stop) ? solving::readTableFile(TESSARINE_SOLVER_TABLES).tables
+                                     : nullptr;
         };
     }
-    std::atomic<int> builds_ = 0;
-    std::atomic<bool> released_ = false;
+    ThreadGate build_;
 };
 
 TEST_F(SolverWithoutTableFile, TheFirstDealStartsABuildAndTheMenuSaysSoUntilItEnds)
 {
     start(oneMoveFromSolved(4));
     // The build starts with the game, before anyone asks for help.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return builds_ == 1; }, 10000));
+    ASSERT_TRUE(build_.waitForArrivals(1));
     QMenu* menu = openMenu();
     EXPECT_FALSE(action("hint")->isEnabled());
     EXPECT_EQ(action("hint")->text(), "&Hint (getting ready\u2026)");
     EXPECT_EQ(action("solve")->text(), "&Solve (getting ready\u2026)");
-    released_ = true;
+    build_.open();
+    EXPECT_TRUE(waitForSolverTables());
     EXPECT_TRUE(waitUntil([&] { return action("hint")->isEnabled(); }));
     EXPECT_EQ(action("hint")->text(), "&Hint");
     EXPECT_EQ(action("solve")->text(), "&Solve");
     menu->close();
     const QImage plain = boardImage();
     choose("hint");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return boardImage() != plain; }, 30000));
-    EXPECT_EQ(builds_, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_NE(boardImage(), plain);
+    EXPECT_EQ(build_.arrivals(), 1);
 }
 
 // H is the menu's Hint: while the tables are read it says they are getting
@@ -334,12 +322,13 @@ TEST_F(SolverWithoutTableFile, TheFirstDealStartsABuildAndTheMenuSaysSoUntilItEn
 TEST_F(SolverWithoutTableFile, HSaysTheHintIsGettingReadyAndGivesItOnceReady)
 {
     start(oneMoveFromSolved(4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return builds_ == 1; }, 10000));
+    ASSERT_TRUE(build_.waitForArrivals(1));
     QSignalSpy hints(&window_->solver(), &SolverController::hintFound);
     press(Qt::Key_H);
     EXPECT_EQ(QToolTip::text(), "Hint: getting ready\u2026");
-    released_ = true;
-    ASSERT_TRUE(hints.wait(30'000));
+    build_.open();
+    ASSERT_TRUE(waitForSolverTables());
+    ASSERT_TRUE(waitUntil([&] { return !hints.isEmpty(); }));
     EXPECT_EQ(hints.takeFirst().at(0).value<Cell>(), partnerOf(state().blank, Direction::Up));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/solver/solver.h"
 
 #include "tests/support/korf_instances.h"
+#include "tests/support/thread_gate.h"
 
 // The solver's own pieces: its tables, shared by every solver here, and the
 // path of the larger boards that a single board rarely takes.
@@ -22,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -343,11 +345,8 @@ TEST(SolveFourByFour, TablesPreparedFromSeveralThreadsBecomeReady)
         callers.emplace_back([&solver] { solver.prepare(); });
     }
     callers.clear();
-    // ready() answers at once while the build runs; the test's timeout
-    // bounds the wait.
-    while (!solver.ready()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_TRUE(solver.waitForTables(test::kThreadBound));
+    EXPECT_TRUE(solver.ready());
     solver.prepare();
     EXPECT_TRUE(solver.ready());
 }
@@ -589,19 +588,16 @@ TEST(FailedBuild, IsToldAfterPrepareAndTheNextPrepareBuildsAgain)
 {
     const BuildFailingOnce build{std::make_exception_ptr(std::bad_alloc())};
     Solver solver(build);
+    EXPECT_FALSE(solver.waitForTables(test::kThreadBound)) << "nothing under way yet";
+    EXPECT_EQ(*build.calls, 0);
     solver.prepare();
-    // The test's timeout bounds both waits.
-    while (solver.buildProblem().empty()) {
-        ASSERT_FALSE(solver.ready());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_FALSE(solver.waitForTables(test::kThreadBound));
     EXPECT_EQ(solver.buildProblem(), "could not build the 4 x 4 tables: not enough memory");
     EXPECT_FALSE(solver.ready());
 
     solver.prepare();
-    while (!solver.ready()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_TRUE(solver.waitForTables(test::kThreadBound));
+    EXPECT_TRUE(solver.ready());
     EXPECT_EQ(solver.buildProblem(), "");
     EXPECT_EQ(*build.calls, 2);
 }
@@ -946,24 +942,46 @@ TEST(BoundedEffort, EasierBoardsStillGetShortestAnswers)
     }
 }
 
-TEST(BoundedEffort, AStopDuringItsSearchesCancelsIt)
+// Stops a search when it says it has passed a count of nodes, and remembers
+// what it was told.
+struct StopPast {
+    std::uint64_t count;
+    std::stop_source stop;
+    std::vector<std::uint64_t> told;
+
+    void operator()(std::uint64_t nodes)
+    {
+        told.push_back(nodes);
+        if (nodes > count) {
+            stop.request_stop();
+        }
+    }
+};
+
+// The search stopped at its first word past the count, and said nothing more.
+void expectStoppedRightPast(const StopPast& watch)
+{
+    ASSERT_FALSE(watch.told.empty());
+    EXPECT_GT(watch.told.back(), watch.count);
+    EXPECT_LE(watch.told.back(), watch.count + solving::kProgressEvery);
+    ASSERT_GE(watch.told.size(), 2u);
+    EXPECT_LE(watch.told[watch.told.size() - 2], watch.count);
+    EXPECT_TRUE(std::is_sorted(watch.told.begin(), watch.told.end()));
+}
+
+TEST(BoundedEffort, AStopDuringItsWeightedSearchesCancelsIt)
 {
     Solver& solver = sharedSolver();
     solver.prepare();
-    while (!solver.ready()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    // Its 800,000 nodes take a tenth of a second or more; the stop comes
-    // well before.
-    Solution solution;
-    std::jthread worker([&](std::stop_token stop) {
-        solution = solver.solve(eightyMoveBoard(), stop, Effort::Bounded);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    worker.request_stop();
-    worker.join();
+    ASSERT_TRUE(solver.waitForTables(test::kThreadBound));
+    // The shortest search has its 600,000 nodes first; the stop comes in
+    // the weighted search after it.
+    StopPast watch{600'000, {}, {}};
+    const Solution solution =
+        solver.solve(eightyMoveBoard(), watch.stop.get_token(), Effort::Bounded, std::ref(watch));
     EXPECT_EQ(solution.outcome, SolveOutcome::Cancelled);
     EXPECT_TRUE(solution.moves.empty());
+    expectStoppedRightPast(watch);
 }
 
 // ---- Cancelling ----
@@ -992,34 +1010,40 @@ TEST(Cancel, StopsASearchUnderWay)
 {
     Solver& solver = sharedSolver();
     solver.prepare();
-    while (!solver.ready()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    Solution solution;
-    std::jthread worker(
-        [&](std::stop_token stop) { solution = solver.solve(eightyMoveBoard(), stop); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    worker.request_stop();
-    worker.join();
+    ASSERT_TRUE(solver.waitForTables(test::kThreadBound));
+    StopPast watch{100'000, {}, {}};
+    const Solution solution =
+        solver.solve(eightyMoveBoard(), watch.stop.get_token(), Effort::Shortest, std::ref(watch));
     EXPECT_EQ(solution.outcome, SolveOutcome::Cancelled);
     EXPECT_TRUE(solution.moves.empty());
+    expectStoppedRightPast(watch);
 }
 
 TEST(Cancel, StopsAWaitForTheTablesAndTheirBuildEndsWithTheSolver)
 {
-    // A solver of its own, whose tables take far longer to build than this
-    // test waits. Whenever the stop lands, before the wait or during it, the
-    // answer is Cancelled; the solver's destructor then stops the build.
-    Solver fresh;
-    Solution solution;
-    std::jthread worker([&](std::stop_token stop) {
-        solution = fresh.solve(fromKorf(fixtures::kKorfInstances[0].tiles), stop);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    worker.request_stop();
-    worker.join();
-    EXPECT_EQ(solution.outcome, SolveOutcome::Cancelled);
-    EXPECT_FALSE(fresh.ready());
+    // A build that goes on until it is stopped: the solve can only wait.
+    test::ThreadGate build;
+    auto buildEnded = std::make_shared<std::atomic<bool>>(false);
+    {
+        Solver fresh([&build, buildEnded](std::stop_token stop) {
+            build.pass(stop);
+            *buildEnded = true;
+            return std::shared_ptr<const solving::FourByFourHeuristic>();
+        });
+        Solution solution;
+        std::jthread worker([&](std::stop_token stop) {
+            solution = fresh.solve(fromKorf(fixtures::kKorfInstances[0].tiles), stop);
+        });
+        // The solve started the build, past its own check of the stop, and
+        // can only be waiting for the tables.
+        ASSERT_TRUE(build.waitForArrivals(1));
+        worker.request_stop();
+        worker.join();
+        EXPECT_EQ(solution.outcome, SolveOutcome::Cancelled);
+        EXPECT_FALSE(fresh.ready());
+        EXPECT_FALSE(*buildEnded) << "the solve's stop is not the build's";
+    }
+    EXPECT_TRUE(*buildEnded);
 }
 
 } // namespace

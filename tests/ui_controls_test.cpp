@@ -28,6 +28,7 @@
 
 #include "engine/cell_order.h"
 #include "tests/support/modal_closer.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/window_fixture.h"
 #include "ui/picture_source.h"
@@ -722,9 +723,9 @@ TEST_F(PictureLoading, APictureTallerThanAnyWidgetIsMeasuredByItsHeader)
 
 TEST_F(PictureLoading, AFileThatCannotBeReadGetsAMessage)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     const QString path = save(QStringLiteral("locked"), blockPicture({300, 300}));
+    const AsOrdinaryUser user(folder_.path().toStdString());
+    ASSERT_EQ(user.problem(), "");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions{}));
     const Snapshot before = snapshot();
 
@@ -802,9 +803,12 @@ QStringList listedNames(QFileDialog* dialog)
     if (list == nullptr)
         return {};
     QAbstractItemModel* model = list->model();
-    // The folder is read in the background.
-    if (!QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) >= 5; }, 3000))
-        return {};
+    // The folder is read in the background, and its names come in batches.
+    while (model->rowCount(list->rootIndex()) < 5) {
+        QSignalSpy rows(model, &QAbstractItemModel::rowsInserted);
+        if (!rows.wait(int(std::chrono::milliseconds(test::kThreadBound).count())))
+            return {};
+    }
     QStringList names;
     for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
         const QModelIndex item = model->index(row, 0, list->rootIndex());

@@ -237,6 +237,10 @@ QString BestResults::writeFile() const
         if (file.commit())
             return {};
     }
+    // Qt's reason here names the path once more.
+    const QFileInfo existing(filePath_);
+    if (existing.isFile() && !existing.isWritable())
+        return tr("\"%1\" cannot be written, as it is read-only").arg(shown(filePath_));
     return tr("\"%1\" cannot be written%2").arg(shown(filePath_), systemReason(file));
 }
 

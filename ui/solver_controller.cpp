@@ -1,14 +1,12 @@
 #include "ui/solver_controller.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
 
+#include "engine/data_files.h"
 #include "engine/solver_bridge.h"
-#include "tessarine_data.h"
 #include "ui/game_session.h"
 #include "ui/time_source.h"
 
@@ -25,16 +23,11 @@ constexpr int kLongestSolveMilliseconds = 10'000;
 constexpr int kMostSteps = kLongestSolveMilliseconds / kQuickestStepMilliseconds;
 constexpr int kReadinessMilliseconds = 200;
 
-// The solver's tables as the build made them: where the game is installed,
-// or else in the build folder it was built in. Only looked for, not read.
+// The solver's tables as the build made them, beside the game. Only looked
+// for, not read.
 std::filesystem::path tableFileNearProgram()
 {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral("/" TESSARINE_SOLVER_TABLES_NAME);
-    const QFileInfo installed(folder.filePath(QStringLiteral(TESSARINE_DATA_FROM_PROGRAM) + name));
-    const QFileInfo built(
-        folder.filePath(QStringLiteral(TESSARINE_BUILD_DATA_FROM_PROGRAM) + name));
-    return (installed.exists() || !built.exists() ? installed : built).filesystemAbsoluteFilePath();
+    return solverTableFile(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
 } // namespace

@@ -47,6 +47,11 @@ public:
     // Whatever was asked, or is being played, ends here.
     void stop();
 
+    // For tests, which wait for the answers of the worker thread: whether
+    // one is on its way, and the solver itself.
+    bool isAnswering() const { return busy_; }
+    const Solver& solver() const { return solver_; }
+
 signals:
     // The tile to move next.
     void hintFound(Cell tile);

@@ -12,15 +12,13 @@ namespace {
 
 constexpr int kFound = -1;
 constexpr int kGaveUp = -2;
-// Often enough that a cancelled search returns within a millisecond.
-constexpr std::uint64_t kCheckEvery = 4096;
 
 class Search {
 public:
     Search(const FourByFourHeuristic& heuristic, const Grid& grid, Weight weight,
-           std::stop_token stop, std::uint64_t nodeLimit)
+           std::stop_token stop, std::uint64_t nodeLimit, const SearchProgress& progress)
         : heuristic_(heuristic), weight_(weight), stop_(std::move(stop)), nodeLimit_(nodeLimit),
-          blank_(grid.blank)
+          progress_(progress), blank_(grid.blank)
     {
         assert(grid.n == 4);
         for (int cell = 0; cell < kFourCells; ++cell) {
@@ -88,9 +86,14 @@ private:
             return kGaveUp;
         }
         ++nodes_;
-        if (nodes_ % kCheckEvery == 0 && stop_.stop_requested()) {
-            stopped_ = true;
-            return kGaveUp;
+        if (nodes_ % kProgressEvery == 0) {
+            if (progress_) {
+                progress_(nodes_);
+            }
+            if (stop_.stop_requested()) {
+                stopped_ = true;
+                return kGaveUp;
+            }
         }
         int least = std::numeric_limits<int>::max();
         for (const SolverMove move : kMoves) {
@@ -141,6 +144,7 @@ private:
     Weight weight_;
     std::stop_token stop_;
     std::uint64_t nodeLimit_;
+    const SearchProgress& progress_;
     std::uint64_t nodes_ = 0;
     bool stopped_ = false;
     std::array<std::uint8_t, kFourCells> cells_{};
@@ -154,16 +158,18 @@ private:
 } // namespace
 
 SearchResult searchShortest(const FourByFourHeuristic& heuristic, const Grid& grid,
-                            std::stop_token stop, std::uint64_t nodeLimit)
+                            std::stop_token stop, std::uint64_t nodeLimit,
+                            const SearchProgress& progress)
 {
-    return Search(heuristic, grid, Weight{}, std::move(stop), nodeLimit).run();
+    return Search(heuristic, grid, Weight{}, std::move(stop), nodeLimit, progress).run();
 }
 
 SearchResult searchWeighted(const FourByFourHeuristic& heuristic, const Grid& grid, Weight weight,
-                            std::stop_token stop, std::uint64_t nodeLimit)
+                            std::stop_token stop, std::uint64_t nodeLimit,
+                            const SearchProgress& progress)
 {
     assert(weight.numerator > weight.denominator && weight.denominator > 0);
-    return Search(heuristic, grid, weight, std::move(stop), nodeLimit).run();
+    return Search(heuristic, grid, weight, std::move(stop), nodeLimit, progress).run();
 }
 
 } // namespace tessarine::solving

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <stop_token>
 #include <vector>
@@ -20,6 +21,14 @@ struct SearchResult {
 
 inline constexpr std::uint64_t kNoNodeLimit = std::numeric_limits<std::uint64_t>::max();
 
+// How often a search looks at its stop token and says how far it has got:
+// often enough that a stopped search returns within a millisecond.
+inline constexpr std::uint64_t kProgressEvery = 4096;
+
+// Told the nodes expanded so far, every kProgressEvery of them, on the
+// searching thread, just before the search looks at its stop token.
+using SearchProgress = std::function<void(std::uint64_t nodes)>;
+
 // How much the lower bound counts against the moves made: a bound on
 // moves x denominator + estimate x numerator.
 struct Weight {
@@ -33,12 +42,14 @@ struct Weight {
 // bound no longer than the shortest solution is a shortest one. Gives up
 // after nodeLimit expansions, and soon after stop is requested.
 SearchResult searchShortest(const FourByFourHeuristic& heuristic, const Grid& grid,
-                            std::stop_token stop, std::uint64_t nodeLimit = kNoNodeLimit);
+                            std::stop_token stop, std::uint64_t nodeLimit = kNoNodeLimit,
+                            const SearchProgress& progress = {});
 
 // The same search with the lower bound weighted above 1: it dives for a
 // solution much sooner, one longer than the shortest by less than the
 // weight's factor, and in practice by a few moves.
 SearchResult searchWeighted(const FourByFourHeuristic& heuristic, const Grid& grid, Weight weight,
-                            std::stop_token stop, std::uint64_t nodeLimit);
+                            std::stop_token stop, std::uint64_t nodeLimit,
+                            const SearchProgress& progress = {});
 
 } // namespace tessarine::solving

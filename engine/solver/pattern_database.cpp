@@ -15,6 +15,9 @@
 #if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 #include <xmmintrin.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tessarine::solving {
 
@@ -105,6 +108,16 @@ unsigned nthSetCell(unsigned mask, unsigned index)
         mask &= mask - 1;
     }
     return static_cast<unsigned>(std::countr_zero(mask));
+}
+
+// The builds' working memory, twice the tables' own, is freed as each ends,
+// but glibc keeps most of it for the program's next allocations, which never
+// come: the tables are all that stays. It goes back to the system.
+void giveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 std::uint64_t placements(int tiles)
@@ -546,6 +559,7 @@ std::unique_ptr<const FourByFourHeuristic> FourByFourHeuristic::build(std::stop_
         }
     }
     heuristic->nameGroups();
+    giveBackFreedMemory();
     return heuristic;
 }
 

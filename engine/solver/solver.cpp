@@ -233,7 +233,8 @@ struct Solver::Impl {
         return heuristic;
     }
 
-    Solution solve(const SolverBoard& board, const std::stop_token& stop, Effort effort);
+    Solution solve(const SolverBoard& board, const std::stop_token& stop, Effort effort,
+                   const Progress& progress);
 
     struct Finished {
         bool cancelled = false;
@@ -242,7 +243,7 @@ struct Solver::Impl {
     };
     Finished finish(const solving::FourByFourHeuristic& heuristic, Grid grid,
                     std::span<const FinishStep> steps, const std::stop_token& stop,
-                    std::vector<SolverMove>& moves);
+                    const Progress& progress, std::vector<SolverMove>& moves);
 
     const std::filesystem::path tableFile;
     const TableBuild buildTables;
@@ -251,8 +252,8 @@ struct Solver::Impl {
     std::unique_ptr<const solving::ThreeByThreeTable> three;
 
     enum class TableState { NotStarted, Preparing, Built, Failed };
-    std::mutex mutex;
-    std::condition_variable_any builtSignal;
+    mutable std::mutex mutex;
+    mutable std::condition_variable_any builtSignal;
     TableState state = TableState::NotStarted; // guarded by mutex, as are the next three
     std::string problem;                       // why the last build failed
     std::string fileProblem;                   // why the file was passed over
@@ -291,6 +292,14 @@ bool Solver::building() const noexcept
     return impl_->buildingNow.load(std::memory_order_acquire);
 }
 
+bool Solver::waitForTables(std::chrono::milliseconds atMost) const
+{
+    std::unique_lock lock(impl_->mutex);
+    impl_->builtSignal.wait_for(lock, atMost,
+                                [this] { return impl_->state != Impl::TableState::Preparing; });
+    return impl_->state == Impl::TableState::Built;
+}
+
 std::string Solver::buildProblem() const
 {
     const std::lock_guard lock(impl_->mutex);
@@ -303,10 +312,11 @@ std::string Solver::tableFileProblem() const
     return impl_->fileProblem;
 }
 
-Solution Solver::solve(const SolverBoard& board, std::stop_token stop, Effort effort)
+Solution Solver::solve(const SolverBoard& board, std::stop_token stop, Effort effort,
+                       const Progress& progress)
 {
     try {
-        return impl_->solve(board, stop, effort);
+        return impl_->solve(board, stop, effort, progress);
     } catch (...) {
         return failed(kSolving, std::current_exception());
     }
@@ -318,16 +328,22 @@ Solution Solver::solve(const SolverBoard& board, std::stop_token stop, Effort ef
 // and the 3 x 3 table. Appends the moves.
 Solver::Impl::Finished Solver::Impl::finish(const solving::FourByFourHeuristic& heuristic,
                                             Grid grid, std::span<const FinishStep> steps,
-                                            const std::stop_token& stop,
+                                            const std::stop_token& stop, const Progress& progress,
                                             std::vector<SolverMove>& moves)
 {
     Finished finished;
+    // Each search counts from 0: told on, its count follows the searches before.
+    solving::SearchProgress countOn;
+    if (progress) {
+        countOn = [&](std::uint64_t nodes) { progress(finished.nodes + nodes); };
+    }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const FinishStep& step = steps[i];
         const auto result =
             step.weight.numerator == step.weight.denominator
-                ? solving::searchShortest(heuristic, grid, stop, step.nodeLimit)
-                : solving::searchWeighted(heuristic, grid, step.weight, stop, step.nodeLimit);
+                ? solving::searchShortest(heuristic, grid, stop, step.nodeLimit, countOn)
+                : solving::searchWeighted(heuristic, grid, step.weight, stop, step.nodeLimit,
+                                          countOn);
         finished.nodes += result.nodes;
         if (result.end == solving::SearchEnd::Cancelled) {
             finished.cancelled = true;
@@ -348,7 +364,8 @@ Solver::Impl::Finished Solver::Impl::finish(const solving::FourByFourHeuristic& 
     return finished;
 }
 
-Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& stop, Effort effort)
+Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& stop, Effort effort,
+                             const Progress& progress)
 {
     if (std::string why = boardProblem(board); !why.empty()) {
         return {SolveOutcome::Invalid, {}, false, std::move(why)};
@@ -376,7 +393,8 @@ Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& st
         return cancelled();
     }
     if (grid.n == 4 && effort == Effort::Shortest) {
-        const auto result = solving::searchShortest(*heuristic, grid, stop);
+        const auto result =
+            solving::searchShortest(*heuristic, grid, stop, solving::kNoNodeLimit, progress);
         if (result.end != solving::SearchEnd::Found) {
             return cancelled();
         }
@@ -384,7 +402,7 @@ Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& st
     }
     std::vector<SolverMove> moves;
     if (grid.n == 4) {
-        const Finished finished = finish(*heuristic, grid, kBoundedSteps, stop, moves);
+        const Finished finished = finish(*heuristic, grid, kBoundedSteps, stop, progress, moves);
         if (finished.cancelled) {
             return cancelled();
         }
@@ -396,7 +414,7 @@ Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& st
         return cancelled();
     }
     const Finished finished =
-        finish(*heuristic, solving::cornerOf(grid, 4), kCornerSteps, stop, moves);
+        finish(*heuristic, solving::cornerOf(grid, 4), kCornerSteps, stop, progress, moves);
     if (finished.cancelled) {
         return cancelled();
     }

@@ -35,6 +35,7 @@
 // Once a Solver is made, nothing here throws: running out of memory or of
 // threads comes back as a Failed solution, and the next call tries again.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -129,6 +130,11 @@ public:
     // read from their file, which takes milliseconds. Never blocks.
     bool building() const noexcept;
 
+    // Waits, for atMost at the longest, until getting the 4 x 4 tables ends,
+    // when it is under way; true when they are in memory. Returns at once
+    // when nothing is under way: prepare() starts it.
+    bool waitForTables(std::chrono::milliseconds atMost) const;
+
     // Why the last build of the 4 x 4 tables failed, while no other has
     // started since; "" otherwise.
     std::string buildProblem() const;
@@ -145,8 +151,14 @@ public:
     // 7 x 7 boards take a few milliseconds, and 4 x 4 boards what effort
     // says. When memory or threads run out, in the build or in the search, it
     // returns Failed and says so.
+    //
+    // progress, when given, is told how many nodes the 4 x 4 searches of
+    // this solve have expanded so far, every few thousand, on the solving
+    // thread, just before the search looks at stop: a caller can trip stop
+    // at the very point it wants.
+    using Progress = std::function<void(std::uint64_t nodes)>;
     Solution solve(const SolverBoard& board, std::stop_token stop = {},
-                   Effort effort = Effort::Shortest);
+                   Effort effort = Effort::Shortest, const Progress& progress = {});
 
 private:
     struct Impl;

@@ -9,9 +9,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -21,11 +23,13 @@
 #include "tests/support/game_boards.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/stepped_time.h"
+#include "tests/support/thread_gate.h"
 #include "ui/board_view.h"
 #include "ui/game_session.h"
 #include "ui/game_window.h"
 #include "ui/picture_source.h"
 #include "ui/player_language.h"
+#include "ui/solver_controller.h"
 
 namespace tessarine::test {
 
@@ -145,6 +149,45 @@ protected:
     }
     // Time goes on by ms, and every timer that falls due on the way fires.
     void wait(qint64 ms) { time_->advance(ms); }
+
+    // Takes in the answers of the window's threads: what has come, and what
+    // a picture load or the solver still has on its way, waiting for it.
+    // The clock stands still meanwhile, however long the thread takes.
+    // False when an answer has not come within kThreadBound.
+    bool settle()
+    {
+        QCoreApplication::processEvents();
+        QTimer bound;
+        bound.setSingleShot(true);
+        bound.start(std::chrono::milliseconds(kThreadBound));
+        while (window_->pictures().isLoading() || window_->solver().isAnswering()) {
+            if (!bound.isActive())
+                return false;
+            // Until the next event: a thread's answer is posted as one.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+    // Steps of stepMs of the test's clock, each after taking in the threads'
+    // answers, until done() holds: at most maxSteps of them.
+    bool waitUntil(const std::function<bool()>& done, int stepMs = 100, int maxSteps = 1000)
+    {
+        for (int step = 0;; ++step) {
+            if (!settle())
+                return false;
+            if (done())
+                return true;
+            if (step == maxSteps)
+                return false;
+            wait(stepMs);
+        }
+    }
+    // The solver's 4 x 4 tables, when the window is getting them: read or
+    // built on the solver's own thread.
+    bool waitForSolverTables() const
+    {
+        return window_->solver().solver().waitForTables(kThreadBound);
+    }
 
     // A picture is read off the window's thread: these wait for the load
     // they start to end, and say whether the picture was taken.

@@ -7,6 +7,7 @@
 // "error: ..." for a line that is no board or could not be solved, so that
 // answers stay in line with the boards.
 
+#include "engine/data_files.h"
 #include "engine/solver/board.h"
 #include "engine/solver/solver.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
 #include <new>
 #include <string>
@@ -27,7 +29,7 @@ namespace {
 using namespace tessarine;
 
 constexpr std::string_view kUsage =
-    R"(Usage: tessarine-solve [--optimal] < boards
+    R"(Usage: tessarine-solve [--optimal] [--tables FILE] < boards
 
 Reads boards from standard input, one a line, and writes one answer a line.
 
@@ -46,10 +48,16 @@ answers "error: " and why, and the same goes to standard error.
 Solutions are the shortest at 3 x 3 and 4 x 4, and short but not always the
 shortest at 5 x 5 to 7 x 7.
 
+The 4 x 4 tables the solver needs are read from the file the game is built
+or installed with, found from this program's folder as the game finds it;
+without that file, or when it cannot be trusted, they are built in memory
+first, which takes seconds.
+
 Options:
-  --optimal   refuse boards larger than 4 x 4, where no shortest solution is
-              promised
-  --help      show this text
+  --optimal       refuse boards larger than 4 x 4, where no shortest solution
+                  is promised
+  --tables FILE   read the 4 x 4 tables from FILE
+  --help          show this text
 
 The exit status is 0 when every line was answered with a solution or
 "unsolvable", 1 when some line answered "error: ", 2 for a wrong option, and
@@ -80,23 +88,66 @@ void complainAboutLine(long number, std::string_view why)
                  why.data());
 }
 
-// Text from the input as a message may quote it: control characters and
-// backslashes are written \xhh and \\, so that a quoted line can neither
-// steer the terminal nor pass for something it is not.
+// The length of the UTF-8 sequence at the start of text that encodes a
+// character other than a control (C0, DEL or C1); 0 when it is a control,
+// cut short, overlong, a surrogate or past U+10FFFF.
+std::size_t printableCharacter(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80)
+        return first >= 0x20 && first != 0x7F ? 1 : 0;
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((first & 0xE0) == 0xC0) {
+        length = 2;
+        code = first & 0x1F;
+        least = 0x80;
+    } else if ((first & 0xF0) == 0xE0) {
+        length = 3;
+        code = first & 0x0F;
+        least = 0x800;
+    } else if ((first & 0xF8) == 0xF0) {
+        length = 4;
+        code = first & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    const bool c1 = code >= 0x80 && code <= 0x9F;
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < least || c1 || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+// Text from the input as a message may quote it: control characters (C0,
+// DEL and C1), bytes that are not UTF-8 and backslashes are written \xhh
+// and \\, byte by byte, so that a quoted line can neither steer the
+// terminal nor pass for something it is not.
 std::string printable(std::string_view text)
 {
     constexpr char kHex[] = "0123456789abcdef";
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
+    while (!text.empty()) {
+        if (text.front() == '\\') {
+            shown += "\\\\";
+            text.remove_prefix(1);
+        } else if (const std::size_t length = printableCharacter(text); length > 0) {
+            shown.append(text.substr(0, length));
+            text.remove_prefix(length);
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
             shown += "\\x";
             shown += kHex[byte >> 4];
             shown += kHex[byte & 0xF];
-        } else if (c == '\\') {
-            shown += "\\\\";
-        } else {
-            shown += c;
+            text.remove_prefix(1);
         }
     }
     return shown;
@@ -181,7 +232,12 @@ Parsed parse(const Line& line)
         if (error != std::errc{} || stop != word.data() + word.size()) {
             // Appended piece by piece: GCC 12 warns wrongly about "a" + b + "c".
             std::string message = "\"";
-            message.append(printable(word)).append("\" is not a whole number");
+            message.append(printable(word));
+            // Digits to the end, and only too many of them.
+            message.append(error == std::errc::result_out_of_range &&
+                                   stop == word.data() + word.size()
+                               ? "\" is out of range"
+                               : "\" is not a whole number");
             return {{}, std::move(message)};
         }
         numbers.push_back(value);
@@ -253,10 +309,30 @@ Answer answerTo(Solver& solver, const Line& line, bool optimal)
     return {{}, solution.problem};
 }
 
-// Answers every line of standard input in turn.
-ExitStatus answerAll(bool optimal)
+// Where the 4 x 4 tables come from: the file named, or else the file beside
+// the program when there is one; without a file they are built.
+struct Tables {
+    std::filesystem::path file;
+    bool named = false; // on the command line
+};
+
+Tables tablesBesideProgram()
 {
-    Solver solver;
+    const std::filesystem::path folder = runningProgramFolder();
+    if (folder.empty())
+        return {};
+    std::filesystem::path file = solverTableFile(folder);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return {};
+    return {std::move(file), false};
+}
+
+// Answers every line of standard input in turn.
+ExitStatus answerAll(bool optimal, const Tables& tables)
+{
+    Solver solver(Solver::TableSource{tables.file, {}});
+    bool toldAboutTables = false;
     bool someRefused = false;
     long number = 0;
     Line line;
@@ -284,6 +360,16 @@ ExitStatus answerAll(bool optimal)
             complain("cannot write the answers", std::strerror(errno));
             return kStoppedEarly;
         }
+        // Said once, after the answer that needed the tables.
+        if (!toldAboutTables && !tables.file.empty()) {
+            if (const std::string why = solver.tableFileProblem(); !why.empty()) {
+                toldAboutTables = true;
+                const std::string file = printable(tables.file.string());
+                std::fprintf(stderr,
+                             "tessarine-solve: the tables in \"%s\" are passed over, as %s\n",
+                             file.c_str(), why.c_str());
+            }
+        }
     }
     if (std::ferror(stdin) != 0) {
         complain("cannot read the boards", std::strerror(errno));
@@ -298,6 +384,7 @@ int main(int argc, char** argv)
 {
     try {
         bool optimal = false;
+        Tables tables;
         for (int i = 1; i < argc; ++i) {
             const std::string_view option = argv[i];
             if (option == "--help" || option == "-h") {
@@ -311,11 +398,22 @@ int main(int argc, char** argv)
                 optimal = true;
                 continue;
             }
+            if (option == "--tables") {
+                if (i + 1 == argc) {
+                    std::fprintf(stderr, "tessarine-solve: --tables needs a file\n\n%.*s",
+                                 static_cast<int>(kUsage.size()), kUsage.data());
+                    return kWrongOption;
+                }
+                tables = {argv[++i], true};
+                continue;
+            }
             std::fprintf(stderr, "tessarine-solve: unknown option \"%s\"\n\n%.*s",
                          printable(option).c_str(), static_cast<int>(kUsage.size()), kUsage.data());
             return kWrongOption;
         }
-        return answerAll(optimal);
+        if (!tables.named)
+            tables = tablesBesideProgram();
+        return answerAll(optimal, tables);
     } catch (const std::bad_alloc&) {
         // Memory ran out where no line could carry the news.
         complain("stopped", "not enough memory");
