@@ -1,8 +1,9 @@
 // The engine's share of a new game: the deal by rejection, with the
-// clock-seeded dice the game itself plays with.
+// numbered draws the game itself plays with.
 #include <benchmark/benchmark.h>
 
 #include "engine/deal.h"
+#include "engine/deal_number.h"
 #include "engine/game_state.h"
 
 namespace {
@@ -13,7 +14,7 @@ void BM_NewGameDeal(benchmark::State& state)
 {
     GameState game;
     game.size = static_cast<int>(state.range(0));
-    ClockSeededRandom random;
+    NumberedRandom random;
     for (auto _ : state) {
         deal(game, random);
         benchmark::DoNotOptimize(game);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "engine/deal.h"
+#include "engine/deal_number.h"
 #include "engine/game_state.h"
 #include "render/painting_pass.h"
 
@@ -49,7 +50,7 @@ void BM_PaintingPass(benchmark::State& state)
 
     GameState game;
     game.size = static_cast<int>(state.range(0));
-    ClockSeededRandom random;
+    NumberedRandom random;
     deal(game, random);
 
     for (auto _ : state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/game_state.h"
 
 namespace tessarine {
@@ -9,24 +11,13 @@ namespace tessarine {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    // Called before every draw: the real source mixes the time of day in.
+    // Starts the draws again from this seed. A scripted source ignores it.
+    virtual void seed(std::uint64_t seed) = 0;
+    // Called before every draw. A numbered source ignores it: a number deals
+    // the same board at any time of day.
     virtual void reseedFromClock() = 0;
     // A value uniform in [0, 1).
     virtual float next() = 0;
-};
-
-// Mixes each re-seed into its state rather than replacing it, so that draws
-// keep varying while the time of day stands still and a deal never waits
-// for the clock.
-class ClockSeededRandom final : public RandomSource {
-public:
-    ClockSeededRandom();
-    void reseedFromClock() override;
-    float next() override;
-    void reseed(float secondsSinceMidnight);
-
-private:
-    unsigned long long state_;
 };
 
 // One draw of the whole board, cell by cell in cell order, by rejection: each

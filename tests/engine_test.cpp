@@ -2,6 +2,7 @@
 #include "engine/cell_order.h"
 #include "engine/clock_text.h"
 #include "engine/deal.h"
+#include "engine/deal_number.h"
 #include "engine/game_state.h"
 #include "engine/solver_bridge.h"
 
@@ -37,20 +38,22 @@ bool isPermutationOfTiles(std::vector<int> tiles, int n)
     return tiles == solvedTiles(n);
 }
 
-// A time of day that stands still. A 7x7 deal takes a few thousand draws;
-// running into the bound means draws no longer vary.
-class FrozenClockRandom final : public RandomSource {
+// Numbered draws that give up past a bound. A 7x7 deal takes a few thousand
+// draws; running into the bound means the deal does not end.
+class BoundedRandom final : public RandomSource {
 public:
-    void reseedFromClock() override { inner_.reseed(1234.0f); }
+    explicit BoundedRandom(std::uint64_t seed) : inner_(seed) {}
+    void seed(std::uint64_t seed) override { inner_.seed(seed); }
+    void reseedFromClock() override { inner_.reseedFromClock(); }
     float next() override
     {
         if (++draws_ > 10'000'000)
-            throw std::runtime_error("the deal does not end while the clock stands still");
+            throw std::runtime_error("the deal does not end");
         return inner_.next();
     }
 
 private:
-    ClockSeededRandom inner_;
+    NumberedRandom inner_;
     long draws_ = 0;
 };
 
@@ -232,20 +235,6 @@ TEST(IsSolved, OnlyWhenEveryTileIsHome)
 
 // ---- Deal ----
 
-TEST(ClockSeededRandom, RepeatedReseedsWithOneTimeKeepVarying)
-{
-    ClockSeededRandom random;
-    std::set<float> draws;
-    for (int i = 0; i < 1000; ++i) {
-        random.reseed(1234.0f);
-        const float r = random.next();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
-        draws.insert(r);
-    }
-    EXPECT_GT(draws.size(), 990u);
-}
-
 TEST(DrawTiles, DiscardsRepeatsAndMayKeepAZero)
 {
     GameState state;
@@ -295,7 +284,7 @@ TEST(Deal, DrawsAgainUntilCompleteAndSolvableThenStartsTheCountsAfresh)
 
 TEST(Deal, DealsSolvablePermutationsWithTheBlankAnywhere)
 {
-    ClockSeededRandom random;
+    BoundedRandom random(1);
     for (int n = kSmallestSize; n <= kLargestSize; ++n) {
         SCOPED_TRACE(::testing::Message() << "n=" << n);
         GameState state;
@@ -313,13 +302,23 @@ TEST(Deal, DealsSolvablePermutationsWithTheBlankAnywhere)
     }
 }
 
-TEST(Deal, FinishesWhileTheClockStandsStill)
+TEST(Deal, EndsWithASolvablePermutationForEverySeedTried)
 {
-    FrozenClockRandom random;
-    GameState state;
-    state.size = 7;
-    deal(state, random);
-    EXPECT_TRUE(isPermutationOfTiles(tilesOf(state), 7));
+    std::vector<std::uint64_t> seeds = {123'456'789, kLargestSeed - 1, kLargestSeed};
+    for (std::uint64_t seed = 0; seed < 40; ++seed)
+        seeds.push_back(seed);
+    for (int n = kSmallestSize; n <= kLargestSize; ++n) {
+        for (const std::uint64_t seed : seeds) {
+            SCOPED_TRACE(::testing::Message() << "n=" << n << " seed " << seed);
+            BoundedRandom random(seed);
+            GameState state;
+            state.size = n;
+            deal(state, random);
+            EXPECT_TRUE(isPermutationOfTiles(tilesOf(state), n));
+            EXPECT_TRUE(isSolvable(solverBoardOf(state)));
+            EXPECT_EQ(state.tileAt(state.blank), n * n);
+        }
+    }
 }
 
 // ---- Counts and clock text ----

@@ -78,6 +78,8 @@ constexpr std::uint64_t kDefaultSeed = 20261216;
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    // The stream's own seed alone picks its boards, whatever the window asks.
+    void seed(std::uint64_t) override {}
     void reseedFromClock() override {}
     float next() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
 

@@ -20,6 +20,7 @@
 
 #include "engine/clock_text.h"
 #include "engine/deal.h"
+#include "engine/deal_number.h"
 #include "pictures/icon_reader.h"
 #include "pictures/picture_reader.h"
 #include "render/twips.h"
@@ -102,7 +103,7 @@ QPixmap defaultSourcePicture(int boxSide, qreal devicePixelRatio)
 PlatformServices withDefaults(PlatformServices services, QWidget* window)
 {
     if (!services.random)
-        services.random = std::make_unique<ClockSeededRandom>();
+        services.random = std::make_unique<NumberedRandom>(freshSeed());
     if (!services.messageBox)
         services.messageBox = std::make_unique<QtMessageBox>(window);
     if (!services.fileChooser)

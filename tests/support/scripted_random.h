@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -18,6 +19,7 @@ public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::deque<float> draws) : draws_(std::move(draws)) {}
 
+    void seed(std::uint64_t) override {}
     void reseedFromClock() override { reseeded_ = true; }
 
     float next() override

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/deal_number.h"
+#include "engine/game_state.h"
+
+namespace tessarine {
+
+// How a game began. Only a fresh deal, played from its start, counts among
+// the best results.
+enum class GameOrigin { Fresh, Restarted, Opened, Numbered };
+
+// The picture a game is played with: the game's own, a file the player
+// named (its path as the system spells it, any bytes), or a pasted one,
+// which nothing can read again.
+struct PictureNote {
+    enum class Kind { Own, File, Pasted };
+    Kind kind = Kind::Own;
+    std::string path;     // for a file
+    bool fitWhole = true; // scaled down whole, or at its natural size
+
+    friend bool operator==(const PictureNote&, const PictureNote&) = default;
+};
+
+// A game as a value: everything needed to bring it back exactly, board,
+// history, counts and picture. Its board now is the dealt board with the
+// moves that can be taken back made on it.
+struct GameRecord {
+    GameState dealt; // as dealt: tries and elapsed 0
+    std::optional<DealNumber> number;
+    std::vector<Direction> done;   // the moves that can be taken back, first first
+    std::vector<Direction> undone; // the moves taken back, the next to make again last
+    std::int32_t tries = 0;
+    std::int32_t elapsed = 0; // seconds
+    GameOrigin origin = GameOrigin::Fresh;
+    bool computerPlayed = false; // Solve made a move in it
+    bool sizeChosen = false;     // the player picked its size from the list
+    PictureNote picture;
+
+    friend bool operator==(const GameRecord&, const GameRecord&) = default;
+};
+
+// The board the record stands at, with its counts; none when a move cannot
+// be made or the dealt board is no board at all.
+std::optional<GameState> boardOf(const GameRecord& record);
+
+// A saved or kept game is at most this large.
+inline constexpr std::size_t kLargestGameText = 1024 * 1024;
+
+// The record as a short text a person can read; docs/saved-games.md says
+// what each line holds.
+std::string writeGameText(const GameRecord& record);
+
+// Why a text is not a sound game, for the caller to put in words.
+enum class GameTextFault {
+    None,
+    TooLarge,        // over kLargestGameText
+    NotAGame,        // not a game of this program at all
+    Newer,           // written by a newer version of the format
+    CutShort,        // ends before its last line
+    Damaged,         // a line that cannot be read (faultAt: its number, from 1)
+    MoveNotPossible, // a move that cannot be made (faultAt: its number, from 1)
+    Unreachable,     // a board no sliding can reach: a tile twice, a tile missing, unsolvable
+    AlreadyWon,      // every tile is home: nothing is left to play
+};
+
+struct GameTextReading {
+    GameTextFault fault = GameTextFault::None;
+    int faultAt = 0;
+    GameRecord record; // when there is no fault
+    GameState now;     // the board it stands at, with its counts
+};
+
+GameTextReading readGameText(std::string_view text);
+
+} // namespace tessarine
