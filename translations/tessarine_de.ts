@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Dieser Sieg konnte nicht bei den Bestergebnissen gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>„%1“ kann nicht geschrieben werden, da die Datei schreibgeschützt ist</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -223,10 +227,6 @@ Optionen:
         <translation>Sie kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>Das ist kein BMP-, GIF-, JPEG-, PNG- oder WebP-Bild.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Bitmap-Dateien (*.bmp)</translation>
@@ -246,6 +246,34 @@ Optionen:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>WebP-Dateien (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Mit %1 ist sie zu groß, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Sie ist zu groß, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>Das Lesen hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Das spieleigene Leseprogramm für %1-Bilder fehlt.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>Das ist kein BMP-, GIF-, JPEG-, PNG-, WebP-, HEIC- oder AVIF-Bild.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>HEIC/HEIF-Bilder (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>AVIF-Bilder (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -339,6 +367,10 @@ Optionen:
     <message>
         <source> (working…)</source>
         <translation> (rechnet…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>&amp;Spielanleitung</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,161 @@ Immer schön lächeln .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Rechtsklick für Tipp, Rückgängig, Lösen und mehr</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>Das Bild, aus dem die Teile geschnitten sind, so wie es das fertige Spielfeld zeigt</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Hält die Uhr an und verbirgt das Spielfeld, bis du weiterspielst</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Tipp: wird vorbereitet…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Rückgängig&lt;/b&gt; nimmt den letzten Zug zurück, &lt;b&gt;Wiederholen&lt;/b&gt; macht ihn erneut; beides zählt als Zug.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Tipp&lt;/b&gt; umrandet kurz das Teil, das auf einem kürzesten Weg zum Ziel als Nächstes zu schieben ist.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Lösen&lt;/b&gt; spielt den Rest des Weges für dich, Zug um Zug; jede Taste und jeder Klick hält es an. Ein Spiel, das der Computer beendet hat, kommt nicht in die Bestergebnisse.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Von vorn&lt;/b&gt; legt dasselbe Spielfeld noch einmal aus, mit null Zügen und 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Teilenummern zeigen&lt;/b&gt; schreibt die Nummer jedes Teils in seine Ecke, für Bilder, deren Teile schwer auseinanderzuhalten sind.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Bestergebnisse&lt;/b&gt; zeigt für jede Größe die Bestzeit und die wenigsten Züge.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Bild einfügen&lt;/b&gt; holt ein Bild aus der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Spielanleitung&lt;/b&gt; öffnet dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Im laufenden Spiel das Teil neben der Lücke schieben: Pfeil links schiebt das Teil rechts von der Lücke in sie hinein, und so weiter.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Start: ein neues Spielfeld auslegen.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Bild laden: mit einem eigenen Bild spielen.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Das Spiel pausieren und das Spielfeld verbergen; mit Weiter fortsetzen.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>Über das Spiel.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Das Spiel beenden.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Tipp: das als Nächstes zu schiebende Teil umranden.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Den letzten Zug rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Den zuletzt zurückgenommenen Zug wiederholen.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Ein Bild oder eine kopierte Bilddatei einfügen.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Das Menü des Spielfelds öffnen.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Zwischen den Bedienelementen des Fensters wechseln.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>Das Bild links wird in Teile geschnitten, die mit einer grauen Lücke auf dem Spielfeld rechts ausgelegt werden. Schiebe die Teile an ihren Platz zurück, bis das Spielfeld das ganze Bild zeigt, mit der Lücke unten rechts. Je weniger Züge und je weniger Zeit, desto besser.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Die Teile schieben</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Drücke Start oder wähle unter „Anzahl der Teile pro Bildseite:“ eine Größe von 3 bis 7. Schiebe dann ein Teil neben der Lücke in sie hinein: mit den Pfeilen unten links, mit den Pfeiltasten oder mit der Maus: Klicke ein Teil in der Zeile oder Spalte der Lücke an, und es rutscht mit allen Teilen zwischen ihm und der Lücke. Du kannst ein solches Teil auch zur Lücke hin ziehen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>Das Menü des Spielfelds</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Für sein Menü klicke mit der rechten Maustaste auf das Spielfeld oder drücke Umschalt+F10 oder die Menütaste:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Eigene Bilder</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Drücke Bild laden, um mit einem eigenen Bild zu spielen, mindestens 263 × 263 Pixel groß. Du kannst auch eine Bilddatei auf das Fenster ziehen, ein Bild einfügen oder beim Start des Spiels eines angeben: &lt;tt&gt;tessarine foto.jpg&lt;/tt&gt;. Ein neues Bild kommt beim nächsten Zug oder Spiel aufs Spielfeld.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Was das Spiel speichert</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Deine Bestergebnisse, und sonst nichts, werden im eigenen Ordner des Spiels bei deinen Daten gespeichert; ein Sieg, der eines davon übertrifft, sagt es dir.</translation>
     </message>
 </context>
 <context>

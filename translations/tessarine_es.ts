@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>No se pudo guardar esta victoria entre los mejores resultados: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>«%1» no se puede escribir, porque es de solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -223,10 +227,6 @@ Opciones:
         <translation>No se puede leer.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>No es una imagen BMP, GIF, JPEG, PNG o WebP.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Archivos de mapa de bits (*.bmp)</translation>
@@ -246,6 +246,34 @@ Opciones:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>Archivos WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Con %1 es demasiado grande para leerlo.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Es demasiado grande para leerlo.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>Su lectura tardó demasiado.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Falta el lector propio del juego para imágenes %1.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>No es una imagen BMP, GIF, JPEG, PNG, WebP, HEIC ni AVIF.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>Imágenes HEIC/HEIF (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>Imágenes AVIF (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -339,6 +367,10 @@ Opciones:
     <message>
         <source> (working…)</source>
         <translation> (calculando…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>&amp;Cómo jugar</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,161 @@ Sigue sonriendo .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Clic derecho para Pista, Deshacer, Resolver y más</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>La imagen de la que se cortan las piezas, tal como la muestra el tablero terminado</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Detiene el reloj y oculta el tablero hasta que reanudes</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Pista: preparando…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Deshacer&lt;/b&gt; retira la última jugada y &lt;b&gt;Rehacer&lt;/b&gt; la vuelve a hacer; cada una cuenta como jugada.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Pista&lt;/b&gt; resalta un momento la pieza que hay que mover a continuación por un camino más corto hacia la solución.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Resolver&lt;/b&gt; juega el resto de la partida por ti, jugada a jugada; cualquier tecla o clic lo detiene. Una partida terminada por el ordenador no se guarda entre los mejores resultados.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Volver a empezar&lt;/b&gt; reparte de nuevo el mismo tablero, con cero jugadas y 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Mostrar números&lt;/b&gt; escribe el número de cada pieza en su esquina, para imágenes cuyas piezas cuesta distinguir.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Mejores resultados&lt;/b&gt; muestra el mejor tiempo y las menos jugadas de cada tamaño.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Pegar imagen&lt;/b&gt; toma una imagen del portapapeles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Cómo jugar&lt;/b&gt; abre esta ventana.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Durante una partida, deslizar la pieza junto al hueco: la flecha izquierda mete en él la pieza que está a su derecha, y así con las demás.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Empezar: repartir un tablero nuevo.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Cargar imagen: jugar con una imagen propia.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Pausar la partida y ocultar el tablero; Reanudar para seguir.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>Acerca del juego.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Salir del juego.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Pista: resaltar la pieza que hay que mover a continuación.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Deshacer la última jugada.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Rehacer la última jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Pegar una imagen o un archivo de imagen copiado.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Abrir el menú del tablero.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Pasar de un control a otro de la ventana.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>El objetivo</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>La imagen de la izquierda se corta en piezas, que se reparten en el tablero de la derecha con un hueco gris. Desliza las piezas a su sitio hasta que el tablero muestre la imagen completa, con el hueco abajo a la derecha. Cuantas menos jugadas y menos tiempo, mejor.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Mover las piezas</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Pulsa Empezar o elige un tamaño de 3 a 7 en «Número de piezas por lado de la imagen:». Después desliza hacia el hueco una pieza que esté junto a él: con las flechas de abajo a la izquierda, con las teclas de flecha o con el ratón: haz clic en una pieza de la fila o la columna del hueco y se desliza junto con todas las piezas que haya entre ella y el hueco. También puedes arrastrar una de esas piezas hacia el hueco.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>El menú del tablero</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Para abrir su menú, haz clic derecho en el tablero o pulsa Mayúsculas+F10 o la tecla Menú:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Tus propias imágenes</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Pulsa Cargar imagen para jugar con una imagen propia de al menos 263 × 263 píxeles. También puedes soltar un archivo de imagen en la ventana, pegar una o indicarla al iniciar el juego: &lt;tt&gt;tessarine foto.jpg&lt;/tt&gt;. La nueva imagen llega al tablero en la siguiente jugada o partida.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Qué guarda el juego</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Tus mejores resultados, y nada más, se guardan en la carpeta propia del juego dentro de tus datos; una victoria que supera alguno te lo indica.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Cette victoire n’a pas pu être enregistrée parmi les meilleurs résultats&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit, car il est en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -223,10 +227,6 @@ Options :
         <translation>Il ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>Ce n’est pas une image BMP, GIF, JPEG, PNG ou WebP.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Fichiers Bitmap (*.bmp)</translation>
@@ -246,6 +246,34 @@ Options :
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>Fichiers WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Avec %1, il est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Il est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>Sa lecture a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Le lecteur d’images %1 propre au jeu est absent.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>Ce n’est pas une image BMP, GIF, JPEG, PNG, WebP, HEIC ou AVIF.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>Images HEIC/HEIF (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>Images AVIF (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -339,6 +367,10 @@ Options :
     <message>
         <source> (working…)</source>
         <translation> (calcul…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>Comment &amp;jouer</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,161 @@ Gardez le sourire .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Clic droit pour Indice, Annuler, Résoudre et plus</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>L’image dans laquelle les pièces sont découpées, telle que la montre la grille terminée</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Arrête le chronomètre et cache la grille jusqu’à la reprise</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Indice&#xa0;: préparation…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Annuler&lt;/b&gt; reprend le dernier coup, et &lt;b&gt;Rétablir&lt;/b&gt; le rejoue&#xa0;; chacun compte comme un coup.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Indice&lt;/b&gt; entoure un instant la pièce à déplacer ensuite sur un plus court chemin vers la solution.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Résoudre&lt;/b&gt; joue le reste de la partie pour vous, un coup à la fois&#xa0;; une touche ou un clic l’arrête. Une partie terminée par l’ordinateur n’est pas retenue parmi les meilleurs résultats.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Recommencer&lt;/b&gt; redistribue la même grille, à zéro coup et 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Afficher les numéros&lt;/b&gt; inscrit le numéro de chaque pièce dans son coin, pour les images dont les pièces se distinguent mal.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Meilleurs résultats&lt;/b&gt; montre le meilleur temps et le moins de coups pour chaque taille.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Coller une image&lt;/b&gt; prend une image dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Comment jouer&lt;/b&gt; ouvre cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Pendant une partie, faire glisser une pièce voisine de la case vide&#xa0;: Flèche gauche y fait glisser la pièce située à droite de la case vide, et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Démarrer&#xa0;: distribuer une nouvelle grille.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Charger une image&#xa0;: jouer avec une image à vous.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Mettre la partie en pause et cacher la grille&#xa0;; Reprendre pour continuer.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>À propos du jeu.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Quitter le jeu.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Indice&#xa0;: entourer la pièce à déplacer ensuite.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Annuler le dernier coup.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Rétablir le dernier coup annulé.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Coller une image, ou un fichier d’image copié.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Cette aide.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Ouvrir le menu de la grille.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Passer d’une commande à l’autre dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>L’image de gauche est découpée en pièces, distribuées sur la grille de droite avec une case vide grise. Remettez les pièces à leur place en les faisant glisser, jusqu’à ce que la grille montre l’image entière, avec la case vide en bas à droite. Moins il y a de coups et de temps, mieux c’est.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Déplacer les pièces</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Appuyez sur Démarrer, ou choisissez une taille de 3 à 7 sous «&#xa0;Nombre de pièces par côté de l’image&#xa0;:&#xa0;». Faites ensuite glisser dans la case vide une pièce voisine&#xa0;: avec les flèches en bas à gauche, avec les touches fléchées ou avec la souris&#xa0;: cliquez sur une pièce de la ligne ou de la colonne de la case vide, et elle glisse avec toutes les pièces situées entre elle et la case vide. Vous pouvez aussi faire glisser une telle pièce vers la case vide avec la souris.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>Le menu de la grille</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Pour ouvrir son menu, faites un clic droit sur la grille, ou appuyez sur Maj+F10 ou sur la touche Menu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Vos propres images</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Appuyez sur Charger une image pour jouer avec une image à vous, d’au moins 263 × 263 pixels. Vous pouvez aussi déposer un fichier d’image sur la fenêtre, en coller une, ou en indiquer une au lancement du jeu&#xa0;: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. Une nouvelle image arrive sur la grille au coup ou à la partie suivante.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Ce que le jeu conserve</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Vos meilleurs résultats, et rien d’autre, sont conservés dans le dossier propre au jeu parmi vos données&#xa0;; une victoire qui en bat un vous le signale.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Impossibile registrare questa vittoria tra i migliori risultati: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>impossibile scrivere «%1», perché è di sola lettura</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -223,10 +227,6 @@ Opzioni:
         <translation>Non si riesce a leggerlo.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>Non è un’immagine BMP, GIF, JPEG, PNG o WebP.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>File bitmap (*.bmp)</translation>
@@ -246,6 +246,34 @@ Opzioni:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>File WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Con %1 è troppo grande per leggerlo.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>È troppo grande per leggerlo.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>La lettura ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Manca il lettore di immagini %1 proprio del gioco.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>Non è un’immagine BMP, GIF, JPEG, PNG, WebP, HEIC o AVIF.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>Immagini HEIC/HEIF (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>Immagini AVIF (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -339,6 +367,10 @@ Opzioni:
     <message>
         <source> (working…)</source>
         <translation> (calcolo…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>Come &amp;giocare</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,161 @@ Continua a sorridere .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Clic destro per Suggerimento, Annulla, Risolvi e altro</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>L’immagine da cui sono ritagliate le tessere, come la mostra la griglia completata</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Ferma l’orologio e nasconde la griglia finché non riprendi</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Suggerimento: preparazione…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Come giocare</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come giocare</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Annulla&lt;/b&gt; ritira l’ultima mossa e &lt;b&gt;Ripeti&lt;/b&gt; la rifà; ognuna conta come una mossa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Suggerimento&lt;/b&gt; evidenzia per un attimo la tessera da spostare dopo lungo una via più breve verso la soluzione.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Risolvi&lt;/b&gt; gioca il resto della partita per te, una mossa alla volta; qualsiasi tasto o clic lo ferma. Una partita finita dal computer non viene registrata tra i migliori risultati.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Ricomincia&lt;/b&gt; ridistribuisce la stessa griglia, da zero mosse e 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Mostra i numeri&lt;/b&gt; scrive il numero di ogni tessera nel suo angolo, per le immagini con tessere difficili da distinguere.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Migliori risultati&lt;/b&gt; mostra il tempo migliore e il minor numero di mosse per ogni dimensione.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Incolla immagine&lt;/b&gt; prende un’immagine dagli appunti.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Come giocare&lt;/b&gt; apre questa finestra.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Durante una partita, sposta la tessera accanto allo spazio vuoto: Freccia sinistra vi fa scorrere la tessera alla destra dello spazio vuoto, e così via.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Inizia: distribuisce una nuova griglia.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Carica immagine: per giocare con un’immagine tua.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Mette in pausa la partita e nasconde la griglia; Riprendi la continua.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>Informazioni sul gioco.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Esce dal gioco.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Suggerimento: evidenzia la tessera da spostare dopo.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Annulla l’ultima mossa.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Ripete l’ultima mossa annullata.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Incolla un’immagine o un file di immagine copiato.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Questa guida.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Apre il menu della griglia.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Passa da un controllo all’altro della finestra.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Lo scopo</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>L’immagine a sinistra è ritagliata in tessere, distribuite sulla griglia a destra con uno spazio vuoto grigio. Fai scorrere le tessere al loro posto finché la griglia non mostra l’immagine intera, con lo spazio vuoto in basso a destra. Meno mosse e meno tempo, meglio è.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Spostare le tessere</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Premi Inizia, oppure scegli una dimensione da 3 a 7 in «Numero di tessere per lato dell’immagine:». Poi fai scorrere nello spazio vuoto una tessera accanto a esso: con le frecce in basso a sinistra, con i tasti freccia o con il mouse: fai clic su una tessera nella riga o nella colonna dello spazio vuoto, e scorre insieme a tutte le tessere tra essa e lo spazio vuoto. Puoi anche trascinare una tale tessera verso lo spazio vuoto.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>Il menu della griglia</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Per il suo menu, fai clic destro sulla griglia, oppure premi Shift+F10 o il tasto Menu:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Le tue immagini</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Premi Carica immagine per giocare con un’immagine tua, di almeno 263 × 263 pixel. Puoi anche trascinare un file di immagine sulla finestra, incollarne una o indicarne una all’avvio del gioco: &lt;tt&gt;tessarine foto.jpg&lt;/tt&gt;. Una nuova immagine arriva sulla griglia alla mossa o alla partita successiva.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Cosa conserva il gioco</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>I tuoi migliori risultati, e nient’altro, sono conservati nella cartella del gioco tra i tuoi dati; una vittoria che ne supera uno te lo dice.</translation>
     </message>
 </context>
 <context>

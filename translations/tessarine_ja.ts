@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>この勝利をベスト記録に保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>「%1」は読み取り専用のため書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -220,10 +224,6 @@ Options:
         <translation>読み込めません。</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>BMP、GIF、JPEG、PNG、WebP のどの画像でもありません。</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>ビットマップ ファイル (*.bmp)</translation>
@@ -243,6 +243,34 @@ Options:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>WebP ファイル (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>%1 は大きすぎて読み込めません。</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>大きすぎて読み込めません。</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>読み込みに時間がかかりすぎました。</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>ゲーム付属の %1 画像読み込みプログラムが見つかりません。</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>BMP、GIF、JPEG、PNG、WebP、HEIC、AVIF のどの画像でもありません。</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>HEIC/HEIF 画像 (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>AVIF 画像 (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -336,6 +364,10 @@ Options:
     <message>
         <source> (working…)</source>
         <translation>（計算中…）</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>遊び方(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -534,6 +566,161 @@ Keep Smiling .... :-)</source>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>VL PGothic</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>右クリックでヒント、元に戻す、自動で解くなど</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>タイルの元になる画像。完成した盤はこのようになります</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>再開するまで時計を止め、盤を隠します</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>ヒント: 準備中…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;元に戻す&lt;/b&gt;は最後の一手を取り消し、&lt;b&gt;やり直し&lt;/b&gt;はそれをもう一度行います。どちらも一手に数えます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;ヒント&lt;/b&gt;は、最短の道筋で次に動かすタイルを少しの間枠で囲んで示します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;自動で解く&lt;/b&gt;は、残りを一手ずつ代わりに進めます。キーを押すかクリックすると止まります。コンピューターが完成させたゲームはベスト記録に残りません。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;最初から&lt;/b&gt;は、同じ盤をもう一度並べ、手数 0、時間 0:0 から始めます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;タイル番号を表示&lt;/b&gt;は、各タイルの隅に番号を書きます。タイルの見分けがつきにくい画像に便利です。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;ベスト記録&lt;/b&gt;は、大きさごとにベストタイムと最少手数を表示します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;画像を貼り付け&lt;/b&gt;は、クリップボードから画像を取り込みます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;遊び方&lt;/b&gt;は、このウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>ゲーム中、空きマスの隣のタイルを動かします。左キーなら空きマスの右のタイルが空きマスへ動きます。ほかの向きも同じです。</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>スタート: 新しい盤を並べます。</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>画像を開く: 自分の画像で遊びます。</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>ゲームを一時停止して盤を隠します。再開で続けます。</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>このゲームについて。</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>ゲームを終了します。</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>ヒント: 次に動かすタイルを枠で囲んで示します。</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>最後の一手を元に戻します。</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>最後に戻した一手をやり直します。</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>画像、またはコピーした画像ファイルを貼り付けます。</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>このヘルプ。</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>盤のメニューを開きます。</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>ウィンドウのコントロール間を移動します。</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>左の画像はタイルに切り分けられ、灰色の空きマスひとつとともに右の盤に並べられます。タイルを滑らせて元の位置に戻し、空きマスを右下にして、盤に画像全体をそろえましょう。手数が少なく、時間が短いほど好成績です。</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>タイルの動かし方</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>「スタート」を押すか、「画像の一辺の分割数:」で 3 から 7 の大きさを選びます。次に、空きマスの隣のタイルを空きマスへ滑らせます。左下の矢印ボタン、矢印キー、またはマウスを使います。マウスでは、空きマスと同じ行か列のタイルをクリックすると、そのタイルと空きマスの間のタイルがすべて一緒に動きます。そのようなタイルを空きマスの方へドラッグすることもできます。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>盤のメニュー</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>盤を右クリックするか、Shift+F10 またはメニューキーを押すと、盤のメニューが開きます:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>自分の画像</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>「画像を開く」を押すと、263 × 263 ピクセル以上の自分の画像で遊べます。画像ファイルをウィンドウにドロップしたり、貼り付けたり、ゲームの起動時に指定したりすることもできます: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;。新しい画像は次の手か次のゲームで盤に現れます。</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>ゲームが保存するもの</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>ゲームが保存するのはベスト記録だけで、データ用のゲーム専用フォルダーに置かれます。記録を更新した勝利はそのことを知らせます。</translation>
     </message>
 </context>
 <context>

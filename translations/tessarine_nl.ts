@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Deze overwinning kon niet bij de beste resultaten worden bewaard: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>‘%1’ kan niet worden geschreven, omdat het alleen-lezen is</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -223,10 +227,6 @@ Opties:
         <translation>Het kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>Het is geen BMP-, GIF-, JPEG-, PNG- of WebP-afbeelding.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Bitmapbestanden (*.bmp)</translation>
@@ -246,6 +246,34 @@ Opties:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>WebP-bestanden (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Met %1 is het te groot om te lezen.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Het is te groot om te lezen.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>Het lezen duurde te lang.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>De eigen lezer van het spel voor %1-afbeeldingen ontbreekt.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>Het is geen BMP-, GIF-, JPEG-, PNG-, WebP-, HEIC- of AVIF-afbeelding.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>HEIC/HEIF-afbeeldingen (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>AVIF-afbeeldingen (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -339,6 +367,10 @@ Opties:
     <message>
         <source> (working…)</source>
         <translation> (bezig…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>&amp;Speluitleg</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,161 @@ Blijf lachen .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Klik met rechts voor Hint, Ongedaan maken, Oplossen en meer</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>De afbeelding waaruit de stukjes zijn gesneden, zoals het voltooide bord hem toont</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Zet de klok stil en verbergt het bord tot je hervat</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Hint: voorbereiden…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Speluitleg</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Speluitleg</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Ongedaan maken&lt;/b&gt; neemt de laatste zet terug, en &lt;b&gt;Opnieuw doen&lt;/b&gt; doet hem opnieuw; elk telt als een zet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Hint&lt;/b&gt; omlijnt even het stukje dat je als volgende moet schuiven op een kortste weg naar de oplossing.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Oplossen&lt;/b&gt; speelt de rest voor je uit, zet voor zet; elke toets of klik stopt het. Een spel dat de computer heeft afgemaakt, komt niet bij de beste resultaten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Opnieuw beginnen&lt;/b&gt; deelt hetzelfde bord opnieuw, vanaf nul zetten en 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Stukjesnummers tonen&lt;/b&gt; zet het nummer van elk stukje in zijn hoek, voor afbeeldingen waarvan de stukjes moeilijk uit elkaar te houden zijn.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Beste resultaten&lt;/b&gt; toont de beste tijd en de minste zetten voor elke grootte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Afbeelding plakken&lt;/b&gt; haalt een afbeelding van het klembord.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Speluitleg&lt;/b&gt; opent dit venster.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Tijdens een spel het stukje naast het lege vak schuiven: de pijl naar links schuift het stukje rechts van het lege vak erin, enzovoort.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Starten: een nieuw bord delen.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Afbeelding laden: met een eigen afbeelding spelen.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Het spel pauzeren en het bord verbergen; met Hervatten verder spelen.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>Over het spel.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Het spel afsluiten.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Hint: het stukje omlijnen dat als volgende moet schuiven.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>De laatste zet ongedaan maken.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>De laatst teruggenomen zet opnieuw doen.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Een afbeelding of een gekopieerd afbeeldingsbestand plakken.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Deze hulp.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Het menu van het bord openen.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Tussen de bedieningselementen van het venster wisselen.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Het doel</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>De afbeelding links wordt in stukjes gesneden, die met één grijs leeg vak op het bord rechts worden gedeeld. Schuif de stukjes terug op hun plaats tot het bord de hele afbeelding toont, met het lege vak rechtsonder. Hoe minder zetten en hoe minder tijd, hoe beter.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>De stukjes schuiven</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Druk op Starten, of kies onder ‘Aantal stukjes per zijde van de afbeelding:’ een grootte van 3 tot 7. Schuif dan een stukje naast het lege vak erin: met de pijlen linksonder, met de pijltoetsen of met de muis: klik op een stukje in de rij of kolom van het lege vak, en het schuift mee met alle stukjes ertussen. Je kunt zo’n stukje ook naar het lege vak slepen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>Het menu van het bord</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Klik met rechts op het bord, of druk op Shift+F10 of de menutoets, voor het menu:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Je eigen afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Druk op Afbeelding laden om met een eigen afbeelding te spelen, van minstens 263 × 263 pixels. Je kunt ook een afbeeldingsbestand op het venster neerzetten, er een plakken of er een noemen als je het spel start: &lt;tt&gt;tessarine foto.jpg&lt;/tt&gt;. Een nieuwe afbeelding komt op het bord bij de volgende zet of het volgende spel.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Wat het spel bewaart</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Je beste resultaten, en verder niets, worden bewaard in de eigen map van het spel bij je gegevens; een overwinning die er een verbetert, meldt dat.</translation>
     </message>
 </context>
 <context>

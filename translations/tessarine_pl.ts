@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Nie udało się zapisać tej wygranej wśród najlepszych wyników: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>nie można zapisać „%1”, bo jest tylko do odczytu</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -225,10 +229,6 @@ Opcje:
         <translation>Nie można go odczytać.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>To nie jest obraz BMP, GIF, JPEG, PNG ani WebP.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Pliki bitmap (*.bmp)</translation>
@@ -248,6 +248,34 @@ Opcje:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>Pliki WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Przy %1 jest za duży, by go odczytać.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Jest za duży, by go odczytać.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>Odczyt trwał zbyt długo.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Brakuje własnego czytnika gry dla obrazów %1.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>To nie jest obraz BMP, GIF, JPEG, PNG, WebP, HEIC ani AVIF.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>Obrazy HEIC/HEIF (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>Obrazy AVIF (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +369,10 @@ Opcje:
     <message>
         <source> (working…)</source>
         <translation> (liczenie…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>&amp;Jak grać</translation>
     </message>
 </context>
 <context>
@@ -541,6 +573,161 @@ Uśmiechaj się dalej .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Prawy przycisk myszy: Podpowiedź, Cofnij, Rozwiąż i więcej</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>Obraz, z którego wycięto kafelki, taki, jaki pokaże ułożona plansza</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Zatrzymuje zegar i ukrywa planszę do czasu wznowienia</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Podpowiedź: przygotowanie…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Cofnij&lt;/b&gt; cofa ostatni ruch, a &lt;b&gt;Ponów&lt;/b&gt; wykonuje go ponownie; każde z nich liczy się jako ruch.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Podpowiedź&lt;/b&gt; na chwilę obrysowuje kafelek, który trzeba przesunąć jako następny na najkrótszej drodze do celu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Rozwiąż&lt;/b&gt; rozgrywa resztę za ciebie, ruch po ruchu; dowolny klawisz lub kliknięcie to przerywa. Gra ukończona przez komputer nie trafia do najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Od nowa&lt;/b&gt; rozkłada tę samą planszę jeszcze raz, od zera ruchów i 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Pokaż numery kafelków&lt;/b&gt; wypisuje numer każdego kafelka w jego rogu, przydatne przy obrazach, których kafelki trudno odróżnić.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Najlepsze wyniki&lt;/b&gt; pokazuje najlepszy czas i najmniej ruchów dla każdego rozmiaru.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Wklej obraz&lt;/b&gt; pobiera obraz ze schowka.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Jak grać&lt;/b&gt; otwiera to okno.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>W trakcie gry przesuwa kafelek sąsiadujący z pustym polem: strzałka w lewo wsuwa w nie kafelek leżący na prawo od pustego pola i tak dalej.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Rozpocznij: rozkłada nową planszę.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Wczytaj obraz: gra z własnym obrazem.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Wstrzymuje grę i ukrywa planszę; Wznów wraca do gry.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>O grze.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Kończy grę.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Podpowiedź: obrysowuje kafelek do przesunięcia jako następny.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Cofa ostatni ruch.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Ponawia ostatni cofnięty ruch.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Wkleja obraz albo skopiowany plik obrazu.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Ta pomoc.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Otwiera menu planszy.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Przechodzi między kontrolkami okna.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Cel gry</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>Obraz po lewej jest pocięty na kafelki, rozłożone na planszy po prawej z jednym szarym pustym polem. Przesuwaj kafelki na ich miejsca, aż plansza pokaże cały obraz, z pustym polem w prawym dolnym rogu. Im mniej ruchów i czasu, tym lepiej.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Przesuwanie kafelków</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Naciśnij Rozpocznij albo wybierz rozmiar od 3 do 7 w polu „Liczba kafelków na bok obrazu:”. Potem wsuń w puste pole sąsiadujący z nim kafelek: strzałkami w lewym dolnym rogu, klawiszami strzałek albo myszą: kliknij kafelek w wierszu lub kolumnie pustego pola, a przesunie się razem ze wszystkimi kafelkami między nim a pustym polem. Możesz też przeciągnąć taki kafelek w stronę pustego pola.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>Menu planszy</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Aby otworzyć menu planszy, kliknij ją prawym przyciskiem myszy albo naciśnij Shift+F10 lub klawisz Menu:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Własne obrazy</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Naciśnij Wczytaj obraz, by grać własnym obrazem o rozmiarze co najmniej 263 × 263 pikseli. Możesz też upuścić plik obrazu na okno, wkleić obraz albo podać go przy uruchamianiu gry: &lt;tt&gt;tessarine zdjecie.jpg&lt;/tt&gt;. Nowy obraz trafia na planszę przy następnym ruchu lub w następnej grze.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Co gra zapisuje</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Twoje najlepsze wyniki, i nic poza nimi, są zapisywane we własnym folderze gry wśród twoich danych; wygrana, która pobije któryś z nich, powie ci o tym.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Não foi possível guardar esta vitória entre os melhores resultados: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>não é possível gravar “%1”, pois ele é somente leitura</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -223,10 +227,6 @@ Opções:
         <translation>Não é possível lê-lo.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>Não é uma imagem BMP, GIF, JPEG, PNG ou WebP.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Arquivos bitmap (*.bmp)</translation>
@@ -246,6 +246,34 @@ Opções:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>Arquivos WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>Com %1, ele é grande demais para ser lido.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Ele é grande demais para ser lido.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>A leitura demorou demais.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Falta o leitor de imagens %1 do próprio jogo.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>Não é uma imagem BMP, GIF, JPEG, PNG, WebP, HEIC ou AVIF.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>Imagens HEIC/HEIF (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>Imagens AVIF (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -339,6 +367,10 @@ Opções:
     <message>
         <source> (working…)</source>
         <translation> (calculando…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>Como &amp;jogar</translation>
     </message>
 </context>
 <context>
@@ -538,6 +570,161 @@ Continue sorrindo .... :-)</translation>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Clique com o botão direito para Dica, Desfazer, Resolver e mais</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>A imagem da qual as peças são recortadas, como o tabuleiro completo a mostra</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Para o relógio e esconde o tabuleiro até você retomar</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Dica: preparando…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Desfazer&lt;/b&gt; volta a última jogada, e &lt;b&gt;Refazer&lt;/b&gt; a faz de novo; cada uma conta como jogada.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Dica&lt;/b&gt; destaca por um momento a peça a mover em seguida por um caminho mais curto até a solução.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Resolver&lt;/b&gt; joga o resto da partida por você, uma jogada de cada vez; qualquer tecla ou clique o interrompe. Uma partida terminada pelo computador não entra nos melhores resultados.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Recomeçar&lt;/b&gt; distribui o mesmo tabuleiro de novo, com zero jogadas e 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Mostrar números&lt;/b&gt; escreve o número de cada peça no seu canto, para imagens cujas peças são difíceis de distinguir.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Melhores resultados&lt;/b&gt; mostra o melhor tempo e o menor número de jogadas de cada tamanho.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Colar imagem&lt;/b&gt; pega uma imagem da área de transferência.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Como jogar&lt;/b&gt; abre esta janela.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Durante uma partida, desliza a peça ao lado do espaço vazio: a seta esquerda desliza para ele a peça à direita do espaço vazio, e assim por diante.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Iniciar: distribui um novo tabuleiro.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Carregar imagem: para jogar com uma imagem sua.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Pausa a partida e esconde o tabuleiro; Retomar a continua.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>Sobre o jogo.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Sai do jogo.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Dica: destaca a peça a mover em seguida.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Desfaz a última jogada.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Refaz a última jogada desfeita.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Cola uma imagem ou um arquivo de imagem copiado.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Abre o menu do tabuleiro.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Passa de um controle a outro da janela.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>O objetivo</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>A imagem à esquerda é recortada em peças, distribuídas no tabuleiro à direita com um espaço vazio cinza. Deslize as peças de volta ao lugar até o tabuleiro mostrar a imagem inteira, com o espaço vazio no canto inferior direito. Quanto menos jogadas e menos tempo, melhor.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Movendo as peças</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Clique em Iniciar ou escolha um tamanho de 3 a 7 em “Número de peças por lado da imagem:”. Depois deslize para o espaço vazio uma peça ao lado dele: com as setas no canto inferior esquerdo, com as teclas de seta ou com o mouse: clique em uma peça da linha ou da coluna do espaço vazio, e ela desliza com todas as peças entre ela e o espaço vazio. Você também pode arrastar uma dessas peças em direção ao espaço vazio.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>O menu do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Para abrir o menu, clique com o botão direito no tabuleiro ou pressione Shift+F10 ou a tecla Menu:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Suas próprias imagens</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Clique em Carregar imagem para jogar com uma imagem sua, de pelo menos 263 × 263 pixels. Você também pode soltar um arquivo de imagem na janela, colar uma ou indicar uma ao iniciar o jogo: &lt;tt&gt;tessarine foto.jpg&lt;/tt&gt;. A nova imagem chega ao tabuleiro na próxima jogada ou partida.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>O que o jogo guarda</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Seus melhores resultados, e nada mais, ficam guardados na pasta do próprio jogo entre os seus dados; uma vitória que supera algum deles avisa você.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Эту победу не удалось сохранить среди лучших результатов: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>не удаётся записать «%1»: файл доступен только для чтения</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -225,10 +229,6 @@ Options:
         <translation>Его не удаётся прочитать.</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>Это не картинка BMP, GIF, JPEG, PNG или WebP.</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>Файлы BMP (*.bmp)</translation>
@@ -248,6 +248,34 @@ Options:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>Файлы WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>При размере %1 он слишком велик, чтобы его прочитать.</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>Он слишком велик, чтобы его прочитать.</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>Чтение заняло слишком много времени.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>Нет собственной программы игры для чтения картинок %1.</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>Это не картинка BMP, GIF, JPEG, PNG, WebP, HEIC или AVIF.</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>Картинки HEIC/HEIF (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>Картинки AVIF (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +369,10 @@ Options:
     <message>
         <source> (working…)</source>
         <translation> (вычисление…)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>&amp;Как играть</translation>
     </message>
 </context>
 <context>
@@ -541,6 +573,161 @@ Keep Smiling .... :-)</source>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>Щелчок правой кнопкой — подсказка, отмена хода, решение и другое</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>Картинка, из которой нарезаны фишки, — такой её покажет собранное поле</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>Останавливает часы и скрывает поле, пока вы не продолжите</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>Подсказка: подготовка…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;Отменить&lt;/b&gt; берёт последний ход назад, а &lt;b&gt;Повторить&lt;/b&gt; делает его снова; каждое считается ходом.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;Подсказка&lt;/b&gt; ненадолго обводит фишку, которую нужно сдвинуть следующей на кратчайшем пути к цели.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;Решить&lt;/b&gt; доигрывает остаток за вас, ход за ходом; любая клавиша или щелчок останавливает его. Игра, которую закончил компьютер, не попадает в лучшие результаты.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;Заново&lt;/b&gt; раскладывает то же поле ещё раз, с нуля ходов и 0:0.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;Показать номера фишек&lt;/b&gt; пишет номер каждой фишки в её углу — для картинок, фишки которых трудно различить.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;Лучшие результаты&lt;/b&gt; показывает лучшее время и наименьшее число ходов для каждого размера.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;Вставить картинку&lt;/b&gt; берёт картинку из буфера обмена.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;Как играть&lt;/b&gt; открывает это окно.</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>Во время игры сдвинуть фишку рядом с пустой клеткой: «стрелка влево» вдвигает в неё фишку, стоящую справа от пустой клетки, и так далее.</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>Начать: разложить новое поле.</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>Загрузить картинку: играть со своей картинкой.</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>Приостановить игру и скрыть поле; «Продолжить» — вернуться к игре.</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>Об игре.</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>Выйти из игры.</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>Подсказка: обвести фишку, которую нужно сдвинуть следующей.</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>Отменить последний ход.</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>Повторить последний отменённый ход.</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>Вставить картинку или скопированный файл картинки.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Эта справка.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>Открыть меню поля.</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>Переходить между элементами управления окна.</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>Картинка слева разрезана на фишки, которые разложены на поле справа вместе с одной серой пустой клеткой. Передвигайте фишки на их места, пока поле не покажет картинку целиком, с пустой клеткой в правом нижнем углу. Чем меньше ходов и времени, тем лучше.</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>Как двигать фишки</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>Нажмите «Начать» или выберите размер от 3 до 7 в поле «Число фишек по стороне картинки:». Затем сдвиньте в пустую клетку соседнюю с ней фишку: стрелками внизу слева, клавишами со стрелками или мышью — щёлкните фишку в строке или столбце пустой клетки, и она сдвинется вместе со всеми фишками между ней и пустой клеткой. Такую фишку можно и перетащить к пустой клетке.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>Меню поля</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>Чтобы открыть меню поля, щёлкните по нему правой кнопкой или нажмите Shift+F10 или клавишу меню:</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Свои картинки</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>Нажмите «Загрузить картинку», чтобы играть со своей картинкой размером не меньше 263 × 263 пикселей. Можно также перетащить файл картинки на окно, вставить картинку или назвать её при запуске игры: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. Новая картинка появится на поле при следующем ходе или в следующей игре.</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>Что сохраняет игра</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>Ваши лучшие результаты — и больше ничего — хранятся в собственной папке игры среди ваших данных; победа, которая побьёт один из них, сообщит об этом.</translation>
     </message>
 </context>
 <context>

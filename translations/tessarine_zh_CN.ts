@@ -71,6 +71,10 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>无法把这次胜利记入最佳成绩：%1。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>无法写入“%1”，它是只读的</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -220,10 +224,6 @@ Options:
         <translation>无法读取。</translation>
     </message>
     <message>
-        <source>it is not a BMP, GIF, JPEG, PNG or WebP picture.</source>
-        <translation>这不是 BMP、GIF、JPEG、PNG 或 WebP 图片。</translation>
-    </message>
-    <message>
         <source>Bitmap Files (*.bmp)</source>
         <extracomment>A filter of the file dialog: keep the pattern in parentheses.</extracomment>
         <translation>位图文件 (*.bmp)</translation>
@@ -243,6 +243,34 @@ Options:
     <message>
         <source>WebP Files (*.webp)</source>
         <translation>WebP 文件 (*.webp)</translation>
+    </message>
+    <message>
+        <source>at %1 it is too large to read.</source>
+        <translation>尺寸为 %1，太大，无法读取。</translation>
+    </message>
+    <message>
+        <source>it is too large to read.</source>
+        <translation>文件太大，无法读取。</translation>
+    </message>
+    <message>
+        <source>it took too long to read.</source>
+        <translation>读取用时过长。</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own reader of %1 pictures is missing.</source>
+        <translation>缺少游戏自带的 %1 图片读取程序。</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture.</source>
+        <translation>这不是 BMP、GIF、JPEG、PNG、WebP、HEIC 或 AVIF 图片。</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF Pictures (*.heic;*.heif)</source>
+        <translation>HEIC/HEIF 图片 (*.heic;*.heif)</translation>
+    </message>
+    <message>
+        <source>AVIF Pictures (*.avif)</source>
+        <translation>AVIF 图片 (*.avif)</translation>
     </message>
 </context>
 <context>
@@ -336,6 +364,10 @@ Options:
     <message>
         <source> (working…)</source>
         <translation>（计算中…）</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>玩法说明(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -534,6 +566,161 @@ Keep Smiling .... :-)</source>
         <source>DejaVu Sans</source>
         <extracomment>The face the window is drawn in: one family that has every letter of the language, so that no other face is looked for (Qt&apos;s search costs start-up a fifth). DejaVu Sans has Latin, Greek and Cyrillic.</extracomment>
         <translation>WenQuanYi Micro Hei</translation>
+    </message>
+    <message>
+        <source>Right-click for Hint, Undo, Solve and more</source>
+        <translation>右键单击可使用提示、撤销、自动解答等</translation>
+    </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it</source>
+        <translation>切出图块的原图，也就是拼好后棋盘上的样子</translation>
+    </message>
+    <message>
+        <source>Stops the clock and hides the board until you resume</source>
+        <translation>暂停计时并隐藏棋盘，直到继续游戏</translation>
+    </message>
+    <message>
+        <source>Hint: getting ready…</source>
+        <translation>提示：准备中…</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt; takes the last move back, and &lt;b&gt;Redo&lt;/b&gt; makes it again; each counts as a try.</source>
+        <translation>&lt;b&gt;撤销&lt;/b&gt;收回上一步，&lt;b&gt;重做&lt;/b&gt;再走一遍；每次都算一步。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint&lt;/b&gt; outlines, for a moment, the tile to move next on a shortest way home.</source>
+        <translation>&lt;b&gt;提示&lt;/b&gt;沿一条最短的归位路线，短暂圈出下一步该移动的图块。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Solve&lt;/b&gt; plays the rest of the way for you, a move at a time; any key or click stops it. A game the computer finished is not kept among the best results.</source>
+        <translation>&lt;b&gt;自动解答&lt;/b&gt;一步一步替你走完剩下的路；按任意键或点击即可停止。由电脑完成的游戏不会计入最佳成绩。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Restart&lt;/b&gt; deals the same board again, from no tries and 0:0.</source>
+        <translation>&lt;b&gt;重新开始&lt;/b&gt;重新摆出同一个棋盘，从 0 步、0:0 开始。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Tile Numbers&lt;/b&gt; writes each tile&apos;s number in its corner, for pictures whose tiles are hard to tell apart.</source>
+        <translation>&lt;b&gt;显示图块编号&lt;/b&gt;在每个图块的角上写出编号，适用于图块难以分辨的图片。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best Results&lt;/b&gt; shows the best time and the fewest tries for each size.</source>
+        <translation>&lt;b&gt;最佳成绩&lt;/b&gt;显示每种大小的最佳用时和最少步数。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Picture&lt;/b&gt; takes a picture from the clipboard.</source>
+        <translation>&lt;b&gt;粘贴图片&lt;/b&gt;从剪贴板取用图片。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;How to Play&lt;/b&gt; opens this window.</source>
+        <translation>&lt;b&gt;玩法说明&lt;/b&gt;打开本窗口。</translation>
+    </message>
+    <message>
+        <source>While a game runs, slide the tile beside the blank: Left slides the tile on the blank&apos;s right into it, and so on.</source>
+        <translation>游戏进行时，移动空格旁边的图块：按左方向键，空格右边的图块就移入空格，其余类推。</translation>
+    </message>
+    <message>
+        <source>Start: deal a new board.</source>
+        <translation>开始：摆出新棋盘。</translation>
+    </message>
+    <message>
+        <source>Load Picture: play with a picture of your own.</source>
+        <translation>载入图片：用自己的图片来玩。</translation>
+    </message>
+    <message>
+        <source>Pause the game and hide the board; Resume it.</source>
+        <translation>暂停游戏并隐藏棋盘；继续游戏。</translation>
+    </message>
+    <message>
+        <source>About the game.</source>
+        <translation>关于本游戏。</translation>
+    </message>
+    <message>
+        <source>Exit the game.</source>
+        <translation>退出游戏。</translation>
+    </message>
+    <message>
+        <source>Hint: outline the tile to move next.</source>
+        <translation>提示：圈出下一步该移动的图块。</translation>
+    </message>
+    <message>
+        <source>Undo the last move.</source>
+        <translation>撤销上一步。</translation>
+    </message>
+    <message>
+        <source>Redo the last move taken back.</source>
+        <translation>重做上一步撤销的操作。</translation>
+    </message>
+    <message>
+        <source>Paste a picture, or a copied picture file.</source>
+        <translation>粘贴图片，或复制的图片文件。</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>本帮助。</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu.</source>
+        <translation>打开棋盘菜单。</translation>
+    </message>
+    <message>
+        <source>Move between the window&apos;s controls.</source>
+        <translation>在窗口的各个控件之间切换。</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>The picture on the left is cut into tiles, which are dealt onto the board on the right with one grey blank. Slide the tiles back home until the board shows the picture whole, with the blank at the bottom right. The fewer tries and the less time, the better.</source>
+        <translation>左边的图片被切成若干图块，连同一个灰色空格摆在右边的棋盘上。把图块滑回原位，直到棋盘拼出完整的图片，空格位于右下角。步数越少、用时越短越好。</translation>
+    </message>
+    <message>
+        <source>Moving the tiles</source>
+        <translation>移动图块</translation>
+    </message>
+    <message>
+        <source>Press Start, or pick a size from 3 to 7 under &quot;Number of divisions to be made on picture:&quot;. Then slide a tile next to the blank into it: with the arrow pad at the bottom left, with the arrow keys, or with the mouse: click a tile in the blank&apos;s row or column, and it slides with every tile between it and the blank. You can also drag such a tile toward the blank.</source>
+        <translation>按“开始”，或在“图片每边切分的块数：”下选择 3 到 7 的大小。然后把空格旁边的图块滑入空格：可以用左下角的方向按钮、方向键或鼠标：单击与空格同行或同列的图块，它就会连同它与空格之间的所有图块一起滑动。也可以把这样的图块朝空格拖动。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>The board&apos;s menu</source>
+        <translation>棋盘菜单</translation>
+    </message>
+    <message>
+        <source>Right-click the board, or press Shift+F10 or the Menu key, for its menu:</source>
+        <translation>右键单击棋盘，或按 Shift+F10 或菜单键，即可打开棋盘菜单：</translation>
+    </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>使用自己的图片</translation>
+    </message>
+    <message>
+        <source>Press Load Picture to play with a picture of your own, at least 263 × 263 pixels. You can also drop a picture file on the window, paste one, or name one when you start the game: &lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;. A new picture comes to the board at the next move or game.</source>
+        <translation>按“载入图片”即可用自己的图片来玩，图片至少为 263 × 263 像素。也可以把图片文件拖放到窗口上、粘贴图片，或在启动游戏时指定图片：&lt;tt&gt;tessarine photo.jpg&lt;/tt&gt;。新图片会在下一步或下一局时出现在棋盘上。</translation>
+    </message>
+    <message>
+        <source>What the game keeps</source>
+        <translation>游戏保存的内容</translation>
+    </message>
+    <message>
+        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
+        <translation>游戏只在你数据中它自己的文件夹里保存你的最佳成绩，别的什么都不保存；打破最佳成绩的胜利会告诉你。</translation>
     </message>
 </context>
 <context>

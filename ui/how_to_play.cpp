@@ -10,11 +10,6 @@ namespace tessarine {
 
 namespace {
 
-QString said(const char* text)
-{
-    return HowToPlayWindow::tr(text);
-}
-
 QString section(const QString& heading, const QString& body)
 {
     return QStringLiteral("<h3>%1</h3>%2").arg(heading, body);
@@ -47,19 +42,24 @@ QString keyTable()
 QStringList menuItems()
 {
     return {
-        said("<b>Undo</b> takes the last move back, and <b>Redo</b> makes it again; each "
-             "counts as a try."),
-        said("<b>Hint</b> outlines, for a moment, the tile to move next on a shortest way "
-             "home."),
-        said("<b>Solve</b> plays the rest of the way for you, a move at a time; any key or "
-             "click stops it. A game the computer finished is not kept among the best "
-             "results."),
-        said("<b>Restart</b> deals the same board again, from no tries and 0:0."),
-        said("<b>Show Tile Numbers</b> writes each tile's number in its corner, for pictures "
-             "whose tiles are hard to tell apart."),
-        said("<b>Best Results</b> shows the best time and the fewest tries for each size."),
-        said("<b>Paste Picture</b> takes a picture from the clipboard."),
-        said("<b>How to Play</b> opens this window."),
+        HowToPlayWindow::tr(
+            "<b>Undo</b> takes the last move back, and <b>Redo</b> makes it again; each "
+            "counts as a try."),
+        HowToPlayWindow::tr(
+            "<b>Hint</b> outlines, for a moment, the tile to move next on a shortest way "
+            "home."),
+        HowToPlayWindow::tr(
+            "<b>Solve</b> plays the rest of the way for you, a move at a time; any key or "
+            "click stops it. A game the computer finished is not kept among the best "
+            "results."),
+        HowToPlayWindow::tr("<b>Restart</b> deals the same board again, from no tries and 0:0."),
+        HowToPlayWindow::tr(
+            "<b>Show Tile Numbers</b> writes each tile's number in its corner, for pictures "
+            "whose tiles are hard to tell apart."),
+        HowToPlayWindow::tr(
+            "<b>Best Results</b> shows the best time and the fewest tries for each size."),
+        HowToPlayWindow::tr("<b>Paste Picture</b> takes a picture from the clipboard."),
+        HowToPlayWindow::tr("<b>How to Play</b> opens this window."),
     };
 }
 
@@ -70,23 +70,27 @@ std::vector<KeyRow> keyRows()
     return {
         {{QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"),
           QStringLiteral("Down")},
-         said("While a game runs, slide the tile beside the blank: Left slides the tile on the "
-              "blank's right into it, and so on.")},
-        {{QStringLiteral("Alt+S")}, said("Start: deal a new board.")},
-        {{QStringLiteral("Alt+L")}, said("Load Picture: play with a picture of your own.")},
+         HowToPlayWindow::tr(
+             "While a game runs, slide the tile beside the blank: Left slides the tile on the "
+             "blank's right into it, and so on.")},
+        {{QStringLiteral("Alt+S")}, HowToPlayWindow::tr("Start: deal a new board.")},
+        {{QStringLiteral("Alt+L")},
+         HowToPlayWindow::tr("Load Picture: play with a picture of your own.")},
         {{QStringLiteral("Alt+P"), QStringLiteral("Alt+R")},
-         said("Pause the game and hide the board; Resume it.")},
-        {{QStringLiteral("Alt+A")}, said("About the game.")},
-        {{QStringLiteral("Alt+E")}, said("Exit the game.")},
-        {{QStringLiteral("H")}, said("Hint: outline the tile to move next.")},
-        {{QStringLiteral("Ctrl+Z")}, said("Undo the last move.")},
+         HowToPlayWindow::tr("Pause the game and hide the board; Resume it.")},
+        {{QStringLiteral("Alt+A")}, HowToPlayWindow::tr("About the game.")},
+        {{QStringLiteral("Alt+E")}, HowToPlayWindow::tr("Exit the game.")},
+        {{QStringLiteral("H")}, HowToPlayWindow::tr("Hint: outline the tile to move next.")},
+        {{QStringLiteral("Ctrl+Z")}, HowToPlayWindow::tr("Undo the last move.")},
         {{QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
-         said("Redo the last move taken back.")},
-        {{QStringLiteral("Ctrl+V")}, said("Paste a picture, or a copied picture file.")},
-        {{QStringLiteral("F1")}, said("This help.")},
-        {{QStringLiteral("Shift+F10"), QStringLiteral("Menu")}, said("Open the board's menu.")},
+         HowToPlayWindow::tr("Redo the last move taken back.")},
+        {{QStringLiteral("Ctrl+V")},
+         HowToPlayWindow::tr("Paste a picture, or a copied picture file.")},
+        {{QStringLiteral("F1")}, HowToPlayWindow::tr("This help.")},
+        {{QStringLiteral("Shift+F10"), QStringLiteral("Menu")},
+         HowToPlayWindow::tr("Open the board's menu.")},
         {{QStringLiteral("Tab"), QStringLiteral("Shift+Tab")},
-         said("Move between the window's controls.")},
+         HowToPlayWindow::tr("Move between the window's controls.")},
     };
 }
 
@@ -105,35 +109,40 @@ QString keysInWords(const QStringList& keys)
 
 QString howToPlayText()
 {
-    return section(said("The goal"),
-                   paragraph(said("The picture on the left is cut into tiles, which are dealt "
-                                  "onto the board on the right with one grey blank. Slide the "
-                                  "tiles back home until the board shows the picture whole, "
-                                  "with the blank at the bottom right. The fewer tries and the "
-                                  "less time, the better."))) +
-           section(said("Moving the tiles"),
-                   paragraph(said("Press Start, or pick a size from 3 to 7 under \"Number of "
-                                  "divisions to be made on picture:\". Then slide a tile next "
-                                  "to the blank into it: with the arrow pad at the bottom left, "
-                                  "with the arrow keys, or with the mouse: click a tile in the "
-                                  "blank's row or column, and it slides with every tile "
-                                  "between it and the blank. You can also drag such a tile "
-                                  "toward the blank."))) +
-           section(said("Keys"), keyTable()) +
-           section(said("The board's menu"),
-                   paragraph(said("Right-click the board, or press Shift+F10 or the Menu key, "
-                                  "for its menu:")) +
+    return section(HowToPlayWindow::tr("The goal"),
+                   paragraph(HowToPlayWindow::tr(
+                       "The picture on the left is cut into tiles, which are dealt "
+                       "onto the board on the right with one grey blank. Slide the "
+                       "tiles back home until the board shows the picture whole, "
+                       "with the blank at the bottom right. The fewer tries and the "
+                       "less time, the better."))) +
+           section(HowToPlayWindow::tr("Moving the tiles"),
+                   paragraph(HowToPlayWindow::tr(
+                       "Press Start, or pick a size from 3 to 7 under \"Number of "
+                       "divisions to be made on picture:\". Then slide a tile next "
+                       "to the blank into it: with the arrow pad at the bottom left, "
+                       "with the arrow keys, or with the mouse: click a tile in the "
+                       "blank's row or column, and it slides with every tile "
+                       "between it and the blank. You can also drag such a tile "
+                       "toward the blank."))) +
+           section(HowToPlayWindow::tr("Keys"), keyTable()) +
+           section(HowToPlayWindow::tr("The board's menu"),
+                   paragraph(HowToPlayWindow::tr(
+                       "Right-click the board, or press Shift+F10 or the Menu key, "
+                       "for its menu:")) +
                        list(menuItems())) +
-           section(said("Your own pictures"),
-                   paragraph(said("Press Load Picture to play with a picture of your own, at "
-                                  "least 263 \u00d7 263 pixels. You can also drop a picture "
-                                  "file on the window, paste one, or name one when you start "
-                                  "the game: <tt>tessarine photo.jpg</tt>. A new picture "
-                                  "comes to the board at the next move or game."))) +
-           section(said("What the game keeps"),
-                   paragraph(said("Your best results, and nothing else, are kept in the "
-                                  "game's own folder of your data; a win that beats one "
-                                  "says so.")));
+           section(HowToPlayWindow::tr("Your own pictures"),
+                   paragraph(HowToPlayWindow::tr(
+                       "Press Load Picture to play with a picture of your own, at "
+                       "least 263 \u00d7 263 pixels. You can also drop a picture "
+                       "file on the window, paste one, or name one when you start "
+                       "the game: <tt>tessarine photo.jpg</tt>. A new picture "
+                       "comes to the board at the next move or game."))) +
+           section(
+               HowToPlayWindow::tr("What the game keeps"),
+               paragraph(HowToPlayWindow::tr("Your best results, and nothing else, are kept in the "
+                                             "game's own folder of your data; a win that beats one "
+                                             "says so.")));
 }
 
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent), text_(new QTextBrowser(this))
