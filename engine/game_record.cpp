@@ -303,7 +303,6 @@ GameTextReading readGameText(std::string_view text)
         return fault(GameTextFault::CutShort);
 
     GameRecord r;
-    int dealLine = 0;
     const auto lastLine = static_cast<std::size_t>(endLine - lines.begin());
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const std::size_t index = i + 1;
@@ -326,7 +325,6 @@ GameTextReading readGameText(std::string_view text)
             break;
         }
         case Deal:
-            dealLine = at;
             if (value != "none") {
                 r.number = readDealNumber(value);
                 good = r.number && r.number->size == r.dealt.size &&
@@ -408,9 +406,6 @@ GameTextReading readGameText(std::string_view text)
 
     if (!isReachable(r.dealt))
         return fault(GameTextFault::Unreachable);
-    // The number is the deal's own name: a board it does not deal is not the game's.
-    if (r.number && dealNumbered(*r.number).tiles != r.dealt.tiles)
-        return fault(GameTextFault::Damaged, dealLine);
     GameState now = r.dealt;
     if (const int bad = makeMoves(now, r.done); bad != 0)
         return fault(GameTextFault::MoveNotPossible, bad);

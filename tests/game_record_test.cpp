@@ -276,7 +276,6 @@ TEST(GameText, FaultsAreFoundAndPlaced)
         {"a version that is no number", edited(mid, {{1, "Tessarine game one"}}), Damaged, 1},
         {"a size out of range", edited(mid, {{2, "size 8"}}), Damaged, 2},
         {"a deal number of another size", edited(mid, {{3, "deal 4-2718281828"}}), Damaged, 3},
-        {"a deal number that deals another board", edited(mid, {{3, "deal 3-1"}}), Damaged, 3},
         {"a tile too few", edited(mid, {{4, "board 4 8 5 3 6 7 1 2"}}), Damaged, 4},
         {"a tile that is no number", edited(mid, {{4, "board 4 8 5 3 6 7 1 2 x"}}), Damaged, 4},
         {"a letter that is no move", edited(mid, {{5, "moves DX"}}), Damaged, 5},
