@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <limits>
+
+#include "ui/kept_files.h"
 
 namespace tessarine {
 
@@ -17,25 +18,13 @@ constexpr int kFormatVersion = 1;
 constexpr char kHeaderStart[] = "Tessarine best results ";
 constexpr char kTimeWord[] = "time";
 constexpr char kTriesWord[] = "tries";
+// A lock older than this was left by a window that ended without letting go.
+constexpr int kStaleLockMilliseconds = 10'000;
+constexpr int kLockWaitMilliseconds = 3'000;
 
 QByteArray header()
 {
     return kHeaderStart + QByteArray::number(kFormatVersion);
-}
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// The system's reason, where it gave one: a failed rename leaves Qt with
-// none, and "(Unknown error)" would tell the player nothing.
-QString systemReason(const QFileDevice& file)
-{
-    const QString reason = file.errorString();
-    if (reason.isEmpty() || reason == QFile().errorString())
-        return {};
-    return QStringLiteral(" (%1)").arg(reason);
 }
 
 // The better of two bests is the lower; of two alike, the one set first.
@@ -86,38 +75,27 @@ Reading notOurs(QString problem)
     return {false, {}, std::move(problem)};
 }
 
-// What the file holds, read only as far as it is sound; its type and size
-// are known before it is opened, so that a pipe is never waited on.
+// What the file holds, read only as far as it is sound.
 Reading readBests(const QString& path)
 {
     if (path.isEmpty())
         return notOurs(BestResults::tr("no folder is known for the player's data"));
-    const QFileInfo info(path);
-    if (!info.exists())
+    const SmallFile file = readSmallFile(path, BestResults::kLargestFile);
+    switch (file.state) {
+    case SmallFile::State::Absent:
         return {true, {}, {}};
-    if (info.isDir())
-        return notOurs(BestResults::tr("\"%1\" is a folder, not a file").arg(shown(path)));
-    if (!info.isFile())
-        return notOurs(BestResults::tr("\"%1\" is not a plain file").arg(shown(path)));
-    const QString tooLarge =
-        BestResults::tr("\"%1\" is too large to be a file of best results").arg(shown(path));
-    if (info.size() > BestResults::kLargestFile)
-        return notOurs(tooLarge);
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return notOurs(
-            BestResults::tr("\"%1\" cannot be read%2").arg(shown(path), systemReason(file)));
-    const QByteArray bytes = file.read(BestResults::kLargestFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        return notOurs(
-            BestResults::tr("\"%1\" cannot be read%2").arg(shown(path), systemReason(file)));
-    if (bytes.size() > BestResults::kLargestFile)
-        return notOurs(tooLarge); // it grew since it was measured
-    if (bytes.isEmpty())
+    case SmallFile::State::TooLarge:
+        return notOurs(BestResults::tr("\"%1\" is too large to be a file of best results")
+                           .arg(shownPath(path)));
+    case SmallFile::State::Unreadable:
+        return notOurs(file.problem);
+    case SmallFile::State::Read:
+        break;
+    }
+    if (file.bytes.isEmpty())
         return {true, {}, {}};
 
-    QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> lines = file.bytes.split('\n');
     for (QByteArray& line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -128,9 +106,9 @@ Reading readBests(const QString& path)
         const bool newer = lines.front().startsWith(kHeaderStart) &&
                            version.toInt(&isNumber) > kFormatVersion && isNumber;
         return notOurs(newer ? BestResults::tr("\"%1\" was written by a newer version of Tessarine")
-                                   .arg(shown(path))
+                                   .arg(shownPath(path))
                              : BestResults::tr("\"%1\" is not a file of Tessarine's best results")
-                                   .arg(shown(path)));
+                                   .arg(shownPath(path)));
     }
     Reading reading{true, {}, {}};
     for (qsizetype at = 1; at < lines.size(); ++at)
@@ -155,24 +133,11 @@ QByteArray written(const BestTable& table)
     return bytes;
 }
 
-// Why the folder could not be made: a file stands where one of the folders
-// should be, or the folder above refuses a new one.
-QString folderProblem(const QString& folder)
-{
-    QFileInfo step(folder);
-    while (!step.exists() && !step.isRoot() && step.absolutePath() != step.absoluteFilePath())
-        step.setFile(step.absolutePath());
-    if (step.exists() && !step.isDir())
-        return BestResults::tr("\"%1\" is a file where a folder should be")
-            .arg(shown(step.absoluteFilePath()));
-    return BestResults::tr("the folder \"%1\" cannot be made").arg(shown(folder));
-}
-
 } // namespace
 
 QString BestResults::defaultFilePath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = dataFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/best-results.txt");
 }
 
@@ -191,6 +156,13 @@ WinOutcome BestResults::recordWin(int size, std::int32_t seconds, std::int32_t t
     WinOutcome outcome;
     if (size < kSmallestSize || size > kLargestSize || seconds < 0 || tries < 0)
         return outcome;
+    // Read, merged and written under the lock: another window's best, set
+    // since this one last read, is kept beside this one's.
+    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMilliseconds);
+    const bool heldElsewhere =
+        !filePath_.isEmpty() && QDir().mkpath(QFileInfo(filePath_).absolutePath()) &&
+        !lock.tryLock(kLockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError;
     readFile();
     SizeBests& bests = table_.of(size);
     const QDate day = today_();
@@ -204,7 +176,9 @@ WinOutcome BestResults::recordWin(int size, std::int32_t seconds, std::int32_t t
     }
     if (!outcome.beatABest())
         return outcome;
-    outcome.problem = writeFile();
+    outcome.problem =
+        heldElsewhere ? tr("\"%1\" is held by another window of the game").arg(shownPath(filePath_))
+                      : writeFile();
     if (!outcome.problem.isEmpty() && !problemTold_) {
         outcome.tellProblem = true;
         problemTold_ = true;
@@ -224,24 +198,7 @@ void BestResults::readFile()
 
 QString BestResults::writeFile() const
 {
-    if (!fileIsOurs_)
-        return readProblem_;
-    const QString folder = QFileInfo(filePath_).absolutePath();
-    if (!QDir().mkpath(folder))
-        return folderProblem(folder);
-    // No direct-write fallback: where no new file can be made beside the old
-    // one, the old one stays as it is.
-    QSaveFile file(filePath_);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(written(table_));
-        if (file.commit())
-            return {};
-    }
-    // Qt's reason here names the path once more.
-    const QFileInfo existing(filePath_);
-    if (existing.isFile() && !existing.isWritable())
-        return tr("\"%1\" cannot be written, as it is read-only").arg(shown(filePath_));
-    return tr("\"%1\" cannot be written%2").arg(shown(filePath_), systemReason(file));
+    return fileIsOurs_ ? writeWhole(filePath_, written(table_)) : readProblem_;
 }
 
 QString sizeName(int size)
