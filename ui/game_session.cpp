@@ -1,50 +1,188 @@
 #include "ui/game_session.h"
 
+#include <algorithm>
+
 #include "engine/deal.h"
 #include "ui/time_source.h"
 
 namespace tessarine {
 
-GameSession::GameSession(RandomSource& random, TimeSource& time, QObject* parent)
-    : QObject(parent), random_(random),
+namespace {
+
+// A record whose board can be played: one that sliding reaches and that is
+// not already won.
+bool playable(const GameRecord& record)
+{
+    const std::optional<GameState> now = boardOf(record);
+    if (!now || isSolved(*now))
+        return false;
+    GameState redoing = *now;
+    for (auto direction = record.undone.rbegin(); direction != record.undone.rend(); ++direction) {
+        const MoveReading reading = readMove(redoing, *direction);
+        if (!reading.isMove())
+            return false;
+        applyMove(redoing, reading.move);
+    }
+    return true;
+}
+
+} // namespace
+
+GameSession::GameSession(RandomSource& random, TimeSource& time,
+                         std::function<std::uint64_t()> freshSeed, BestResults* bests,
+                         QObject* parent)
+    : QObject(parent), random_(random), freshSeed_(std::move(freshSeed)), bests_(bests),
       clock_(time.makeTicker(1000, TimeSource::Repeat::Every, this))
 {
+    if (!freshSeed_)
+        freshSeed_ = &tessarine::freshSeed;
     connect(clock_, &Ticker::ticked, this, &GameSession::tick);
 }
 
 void GameSession::setSize(int size)
 {
     Q_ASSERT(size >= kSmallestSize && size <= kLargestSize);
-    state_.size = size;
+    nextSize_ = size;
+    sizeChosen_ = true;
 }
 
 void GameSession::newGame()
 {
-    deal(state_, random_);
-    dealt_ = state_;
-    begin();
+    leaveCurrentGame();
+    dealFrom({nextSize_, freshSeed_()}, GameOrigin::Fresh);
+}
+
+void GameSession::playDeal(const DealNumber& number)
+{
+    leaveCurrentGame();
+    nextSize_ = number.size;
+    sizeChosen_ = true;
+    dealFrom(number, GameOrigin::Numbered);
+    emit gameReplaced();
+}
+
+void GameSession::dealFrom(const DealNumber& number, GameOrigin origin)
+{
+    GameState next;
+    next.size = number.size;
+    random_.seed(number.seed);
+    deal(next, random_);
+    state_ = next;
+    dealt_ = next;
+    number_ = number;
+    origin_ = origin;
+    done_.clear();
+    undone_.clear();
+    computerPlayed_ = false;
+    begin(Phase::Running);
 }
 
 void GameSession::restart()
 {
     if (!dealt_.dealt())
         return;
+    left_.reset();
     state_ = dealt_;
-    begin();
-}
-
-void GameSession::begin()
-{
+    origin_ = GameOrigin::Restarted;
     done_.clear();
     undone_.clear();
     computerPlayed_ = false;
+    begin(Phase::Running);
+}
+
+bool GameSession::open(const GameRecord& record)
+{
+    if (!playable(record))
+        return false;
+    leaveCurrentGame();
+    GameRecord opened = record;
+    opened.origin = GameOrigin::Opened;
+    opened.sizeChosen = true;
+    take(opened, Phase::Paused);
+    return true;
+}
+
+bool GameSession::bringBack(const GameRecord& record)
+{
+    if (!playable(record))
+        return false;
+    left_.reset();
+    take(record, Phase::Paused);
+    return true;
+}
+
+// The game now on the board can be taken back until the new one's first move.
+void GameSession::leaveCurrentGame()
+{
+    if (isUnfinished())
+        left_ = LeftGame{record(), phase_};
+    else
+        left_.reset();
+}
+
+bool GameSession::take(const GameRecord& record, Phase phase)
+{
+    if (!playable(record))
+        return false;
+    state_ = *boardOf(record);
+    dealt_ = record.dealt;
+    dealt_.tries = 0;
+    dealt_.elapsed = 0;
+    done_.clear();
+    GameState walk = dealt_;
+    for (const Direction direction : record.done) {
+        const Move move = readMove(walk, direction).move;
+        applyMove(walk, move);
+        done_.push_back(move);
+    }
+    undone_.clear();
+    walk = state_;
+    for (auto direction = record.undone.rbegin(); direction != record.undone.rend(); ++direction) {
+        const Move move = readMove(walk, *direction).move;
+        applyMove(walk, move);
+        undone_.push_back(move);
+    }
+    std::reverse(undone_.begin(), undone_.end());
+    number_ = record.number;
+    origin_ = record.origin;
+    computerPlayed_ = record.computerPlayed;
+    sizeChosen_ = record.sizeChosen;
+    nextSize_ = state_.size;
+    picture_ = record.picture;
+    begin(phase);
+    emit gameReplaced();
+    return true;
+}
+
+GameRecord GameSession::record() const
+{
+    GameRecord record;
+    record.dealt = dealt_;
+    record.number = number_;
+    for (const Move& move : done_)
+        record.done.push_back(move.direction);
+    for (const Move& move : undone_)
+        record.undone.push_back(move.direction);
+    record.tries = state_.tries;
+    record.elapsed = state_.elapsed;
+    record.origin = origin_;
+    record.computerPlayed = computerPlayed_;
+    record.sizeChosen = sizeChosen_;
+    record.picture = picture_;
+    return record;
+}
+
+void GameSession::begin(Phase phase)
+{
+    panelPaused_ = false;
+    lastWin_ = {};
     emit dealt();
     emit triesChanged(state_.tries);
     emit clockChanged(state_.elapsed);
     // The new game's first second is a whole one, not what is left of the
     // last game's.
     clock_->stop();
-    setPhase(Phase::Running);
+    setPhase(phase);
 }
 
 MoveReading::Kind GameSession::move(Direction direction, Mover mover)
@@ -63,8 +201,19 @@ void GameSession::moveAll(const std::vector<Direction>& directions, Mover mover)
         makeMoves(directions, mover);
 }
 
+bool GameSession::canUndo() const
+{
+    return left_.has_value() || (isRunning() && !done_.empty());
+}
+
 void GameSession::undo()
 {
+    if (left_) {
+        const LeftGame left = std::move(*left_);
+        left_.reset();
+        take(left.record, left.phase);
+        return;
+    }
     if (canUndo())
         makeMoves({reverseOf(done_.back().direction)}, Mover::Player, Step::Undo);
 }
@@ -117,6 +266,7 @@ void GameSession::makeMoves(const std::vector<Direction>& directions, Mover move
     }
     if (made.empty())
         return;
+    left_.reset();
     computerPlayed_ = computerPlayed_ || mover == Mover::Computer;
     emit moved(made, mover);
     emit triesChanged(state_.tries);
@@ -124,18 +274,28 @@ void GameSession::makeMoves(const std::vector<Direction>& directions, Mover move
         // The game ends with the winning move: reading the message costs no
         // time.
         setPhase(Phase::Won);
+        recordWin();
         emit won();
     }
 }
 
+void GameSession::recordWin()
+{
+    lastWin_ = {state_.size, state_.tries, state_.elapsed, computerPlayed_, counts(), {}};
+    if (lastWin_.counted && bests_)
+        lastWin_.outcome = bests_->recordWin(state_.size, state_.elapsed, state_.tries);
+}
+
 void GameSession::pause()
 {
+    panelPaused_ = false;
     if (phase_ == Phase::Running)
         setPhase(Phase::Paused);
 }
 
 void GameSession::resume()
 {
+    panelPaused_ = false;
     if (phase_ == Phase::Paused)
         setPhase(Phase::Running);
 }
@@ -146,6 +306,22 @@ void GameSession::togglePause()
         pause();
     else
         resume();
+}
+
+void GameSession::openPanel()
+{
+    if (phase_ == Phase::Running) {
+        setPhase(Phase::Paused);
+        panelPaused_ = true;
+    }
+}
+
+void GameSession::closePanel()
+{
+    if (panelPaused_) {
+        panelPaused_ = false;
+        setPhase(Phase::Running);
+    }
 }
 
 void GameSession::tick()
