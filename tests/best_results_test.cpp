@@ -28,6 +28,7 @@
 #include "tests/support/ordinary_user.h"
 #include "ui/best_results.h"
 #include "ui/best_results_window.h"
+#include "ui/kept_files.h"
 
 namespace tessarine {
 
@@ -586,7 +587,7 @@ TEST(BestResultsLocation, IsAFileInThePlayersDataFolder)
 {
     const QString path = BestResults::defaultFilePath();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/best-results.txt"))) << path.toStdString();
-    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    EXPECT_EQ(path, dataFolder() + QStringLiteral("/best-results.txt"));
 }
 
 // ---------------------------------------------------------------------------

@@ -226,6 +226,14 @@ protected:
                              ? std::optional(pictures_[std::size_t(pick(int(pictures_.size())))])
                              : std::nullopt;
         files_->fit = pick(2) == 0;
+        // Save Game and Open Game share one file, which a save writes and an
+        // open reads back; a deal number, or words that are none.
+        files_->gameAnswer = pick(4)
+                                 ? std::optional(data_.filePath(QStringLiteral("soak.tessarine")))
+                                 : std::nullopt;
+        question_->answer =
+            pick(3) ? std::optional(QStringLiteral("%1-%2").arg(3 + pick(5)).arg(pick(1'000'000)))
+                    : std::optional(QStringLiteral("not a number"));
     }
 
     // A picture, damaged bytes, a copied file or plain text, as the

@@ -98,7 +98,9 @@ TEST_F(TakingBack, ANewMoveClearsRedoAndANewGameOrRestartClearsBoth)
 
     press(Qt::Key_Up);
     start(threeAway());
-    EXPECT_FALSE(session().canUndo());
+    EXPECT_FALSE(session().canRedo());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state().tries, 1) << "Undo takes the new deal back, not a move of the old game";
 }
 
 TEST_F(TakingBack, EachTileOfALineIsOneStep)

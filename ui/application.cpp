@@ -3,9 +3,15 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "tessarine_version.h"
+#include "ui/game_session.h"
 
 namespace tessarine {
 
@@ -32,6 +38,38 @@ void prepareApplication()
                        QStringLiteral("/dev/null/unwritable"));
 }
 
+namespace {
+
+int signalSockets[2] = {-1, -1};
+
+extern "C" void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+}
+
+} // namespace
+
+void closeWindowsOnTerminationSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char byte = 0;
+        while (::read(signalSockets[1], &byte, 1) > 0) {
+        }
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
 std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services)
 {
     auto window = std::make_unique<GameWindow>(std::move(services));
@@ -44,6 +82,8 @@ std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServ
         const PictureOrigin origin{line.picture, {}, {}};
         QTimer::singleShot(0, pictures, [pictures, origin] { pictures->load(origin); });
     }
+    if (line.deal)
+        window->session().playDeal(*line.deal);
     return window;
 }
 

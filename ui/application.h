@@ -22,10 +22,16 @@ void keepFromLaunchingASessionBus();
 // and the dialog remembers for the run only.
 void prepareApplication();
 
+// SIGTERM, SIGHUP and SIGINT, as the desktop ends its session or a terminal
+// goes: every window closes as its close box would close it (keeping an
+// unfinished game), and the program ends. The handler only writes a byte;
+// the closing happens in the event loop.
+void closeWindowsOnTerminationSignals();
+
 // The window as the program opens it: shown, pictures fitted whole unless
 // the command line asks for their natural size, and, once it is up, the
 // picture the command line names (if any) opened in it as Load Picture would
-// open it.
+// open it, and the deal it names dealt and running.
 std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services = {});
 
 } // namespace tessarine

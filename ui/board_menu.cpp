@@ -25,6 +25,14 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     solve_ = named(addAction(tr("&Solve")), "solve");
     addSeparator();
     restart_ = named(addAction(tr("Res&tart")), "restart");
+    playDeal_ = named(addAction(tr("Play a &Deal\u2026")), "playDeal");
+    addSeparator();
+    openGame_ = named(addAction(tr("&Open Game\u2026")), "openGame");
+    openGame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveGame_ = named(addAction(tr("Save &Game\u2026")), "saveGame");
+    saveGame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    copyDealNumber_ = named(addAction(QString()), "copyDealNumber");
+    showDealNumber({});
     addSeparator();
     tileNumbers_ = named(addAction(tr("Show Tile &Numbers")), "showTileNumbers");
     tileNumbers_->setCheckable(true);
@@ -36,8 +44,17 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     howToPlay_ = named(addAction(tr("Ho&w to Play")), "howToPlay");
     howToPlay_->setShortcut(QKeySequence(Qt::Key_F1));
     // Shown in the menu, and heard by the window while the menu is closed.
-    for (QAction* action : {undo_, redo_, paste_, howToPlay_})
+    for (QAction* action : {undo_, redo_, openGame_, saveGame_, paste_, howToPlay_})
         action->setShortcutContext(Qt::WindowShortcut);
+}
+
+void BoardMenu::showDealNumber(const QString& number)
+{
+    //: The board's menu: copies the number that deals the board on the
+    //: board now, such as 4-2718281828, for the player to share.
+    copyDealNumber_->setText(number.isEmpty() ? tr("&Copy Deal Number")
+                                              : tr("&Copy Deal Number %1").arg(number));
+    copyDealNumber_->setEnabled(!number.isEmpty());
 }
 
 void BoardMenu::offerHelp(SolverController::Offer offer)

@@ -21,6 +21,10 @@ public:
     QAction* hint() const { return hint_; }
     QAction* solve() const { return solve_; }
     QAction* restart() const { return restart_; }
+    QAction* playDeal() const { return playDeal_; }
+    QAction* openGame() const { return openGame_; }
+    QAction* saveGame() const { return saveGame_; }
+    QAction* copyDealNumber() const { return copyDealNumber_; }
     QAction* tileNumbers() const { return tileNumbers_; }
     QAction* paste() const { return paste_; }
     QAction* bestResults() const { return bestResults_; }
@@ -29,6 +33,9 @@ public:
     // Offers Hint and Solve as far as the solver can help now, and says why
     // not where it cannot yet.
     void offerHelp(SolverController::Offer offer);
+    // The number of the deal on the board, which the player can copy; empty
+    // before the first deal.
+    void showDealNumber(const QString& number);
 
 private:
     QAction* undo_;
@@ -36,6 +43,10 @@ private:
     QAction* hint_;
     QAction* solve_;
     QAction* restart_;
+    QAction* playDeal_;
+    QAction* openGame_;
+    QAction* saveGame_;
+    QAction* copyDealNumber_;
     QAction* tileNumbers_;
     QAction* paste_;
     QAction* bestResults_;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <utility>
+
 #include "tessarine_version.h"
 
 namespace tessarine {
@@ -28,7 +30,15 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
 {
     CommandLine line;
     bool optionsEnd = false;
+    bool dealNext = false;
     for (const QByteArray& argument : arguments) {
+        if (std::exchange(dealNext, false)) {
+            line.deal = readDealNumber(argument.toStdString());
+            if (!line.deal)
+                return mistake(Said::tr("%1 is not a deal number, such as 4-2718281828")
+                                   .arg(QFile::decodeName(argument)));
+            continue;
+        }
         const bool option = !optionsEnd && argument.startsWith('-') && argument.size() > 1;
         if (option && argument == "--") {
             optionsEnd = true;
@@ -40,6 +50,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
             return line;
         } else if (option && argument == "--natural") {
             line.natural = true;
+        } else if (option && argument == "--deal") {
+            dealNext = true;
         } else if (option) {
             return mistake(Said::tr("unknown option %1").arg(QFile::decodeName(argument)));
         } else if (!line.picture.isEmpty()) {
@@ -49,6 +61,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
             line.picture = argument;
         }
     }
+    if (dealNext)
+        return mistake(Said::tr("--deal needs a deal number, such as 4-2718281828"));
     return line;
 }
 
@@ -61,12 +75,13 @@ QString usageText()
         "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
         "\n"
         "Arguments:\n"
-        "  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded\n"
-        "                 as Load Picture would load it, fitted whole\n"
+        "  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play\n"
+        "                 with, loaded as Load Picture would load it, fitted whole\n"
         "\n"
         "Options:\n"
         "  --natural      show pictures at their natural size, from the top-left\n"
         "                 corner, instead of fitted whole\n"
+        "  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828\n"
         "  -h, --help     show this help and end\n"
         "  -v, --version  show the version and end\n"
         "  --             what follows is the picture, even if it starts with -\n");

@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+#include "engine/deal_number.h"
 
 namespace tessarine {
 
 // What the command line asks for:
-//   tessarine [--help | --version] [--natural] [--] [picture]
+//   tessarine [--help | --version] [--natural] [--deal NUMBER] [--] [picture]
 struct CommandLine {
     enum class Action { Play, Help, Version, Mistake };
     Action action = Action::Play;
@@ -17,6 +20,8 @@ struct CommandLine {
     QByteArray picture;
     // Pictures at their natural size rather than fitted whole.
     bool natural = false;
+    // The deal to start with, dealt and running as Start would deal it.
+    std::optional<DealNumber> deal;
     QString mistake; // what is wrong with the command line
 };
 

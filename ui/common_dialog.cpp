@@ -34,6 +34,24 @@ std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
     return dialog.selectedFiles().constFirst();
 }
 
+// The desktop's own dialog where there is one: games need no check box.
+std::optional<QString> QtFileChooser::chooseWhereToSave(const QStringList& nameFilters,
+                                                        const QString& suggestedPath)
+{
+    const QString chosen = QFileDialog::getSaveFileName(
+        parent_, QCoreApplication::translate("FileChooser", "Save Game"), suggestedPath,
+        nameFilters.join(QStringLiteral(";;")));
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
+std::optional<QString> QtFileChooser::chooseToOpen(const QStringList& nameFilters)
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent_, QCoreApplication::translate("FileChooser", "Open Game"), {},
+        nameFilters.join(QStringLiteral(";;")));
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
 CommonDialog::CommonDialog(std::unique_ptr<FileChooser> chooser) : chooser_(std::move(chooser)) {}
 
 bool CommonDialog::ShowOpen()

@@ -20,6 +20,11 @@ public:
     // shown as it is, and left as the player set it, Open or Cancel.
     virtual std::optional<QString> chooseFile(const QStringList& nameFilters,
                                               const QString& selectedFilter, bool& fitWhole) = 0;
+    // Save Game: where to write a game, starting from suggestedPath.
+    virtual std::optional<QString> chooseWhereToSave(const QStringList& nameFilters,
+                                                     const QString& suggestedPath) = 0;
+    // Open Game: a saved game to read.
+    virtual std::optional<QString> chooseToOpen(const QStringList& nameFilters) = 0;
 };
 
 // The real one, on QFileDialog.
@@ -28,6 +33,9 @@ public:
     explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
     std::optional<QString> chooseFile(const QStringList& nameFilters, const QString& selectedFilter,
                                       bool& fitWhole) override;
+    std::optional<QString> chooseWhereToSave(const QStringList& nameFilters,
+                                             const QString& suggestedPath) override;
+    std::optional<QString> chooseToOpen(const QStringList& nameFilters) override;
 
 private:
     QWidget* parent_;
@@ -53,6 +61,9 @@ public:
     // it, then the patterns in the form Qt matches, whatever the case of a
     // name ("*.[bB][mM][pP] *.[jJ][pP][gG]").
     static QStringList nameFilters(const QString& filter);
+
+    // The chooser it asks through, which other files' dialogs share.
+    FileChooser& chooser() const { return *chooser_; }
 
 private:
     std::unique_ptr<FileChooser> chooser_;

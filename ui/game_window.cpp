@@ -3,24 +3,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/clock_text.h"
 #include "engine/deal.h"
 #include "engine/deal_number.h"
+#include "engine/game_record.h"
 #include "pictures/icon_reader.h"
 #include "pictures/picture_reader.h"
 #include "render/twips.h"
@@ -32,8 +37,10 @@
 #include "ui/common_dialog.h"
 #include "ui/drop_down_list.h"
 #include "ui/frame_box.h"
+#include "ui/game_keeper.h"
 #include "ui/game_session.h"
 #include "ui/how_to_play.h"
+#include "ui/kept_files.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/picture_source.h"
@@ -114,6 +121,10 @@ PlatformServices withDefaults(PlatformServices services, QWidget* window)
         services.endProgram = [] { QCoreApplication::exit(0); };
     if (!services.bestResults)
         services.bestResults = std::make_unique<BestResults>(BestResults::defaultFilePath());
+    if (!services.question)
+        services.question = std::make_unique<QtTextQuestion>(window);
+    if (!services.keptGames)
+        services.keptGames = GameKeeper::defaultFolder();
     return services;
 }
 
@@ -150,7 +161,10 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
     setAcceptDrops(true);
 
-    session_ = new GameSession(*services_.random, *services_.time, this);
+    session_ = new GameSession(*services_.random, *services_.time, services_.freshSeed,
+                               services_.bestResults.get(), this);
+    keeper_ = new GameKeeper(*session_, *services_.keptGames,
+                             KeptFiles::tr("no folder is known for the player's data"), this);
     createControls();
     stackAndOrderControls();
     pictures_ = new PictureSource(std::move(services_.fileChooser), *services_.messageBox,
@@ -164,6 +178,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     describeControls();
     showPhase(session_->phase());
     offerMoves();
+    bringBackLastGame();
 }
 
 // The solver's thread ends before the services it was handed go.
@@ -303,17 +318,20 @@ void GameWindow::createBoardMenu()
     connect(boardMenu_->undo(), &QAction::triggered, session_, &GameSession::undo);
     connect(boardMenu_->redo(), &QAction::triggered, session_, &GameSession::redo);
     connect(boardMenu_->restart(), &QAction::triggered, this, [this] {
-        aboutPausedGame_ = false;
         session_->restart();
         board_->setFocus();
     });
+    connect(boardMenu_->playDeal(), &QAction::triggered, this, &GameWindow::playDeal);
+    connect(boardMenu_->openGame(), &QAction::triggered, this, &GameWindow::openGame);
+    connect(boardMenu_->saveGame(), &QAction::triggered, this, &GameWindow::saveGame);
+    connect(boardMenu_->copyDealNumber(), &QAction::triggered, this, &GameWindow::copyDealNumber);
     connect(boardMenu_->paste(), &QAction::triggered, this, [this] {
         if (const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData())
             pictures_->paste(*clipboard);
     });
     // Their shortcuts work while the menu is closed.
-    addActions(
-        {boardMenu_->undo(), boardMenu_->redo(), boardMenu_->paste(), boardMenu_->howToPlay()});
+    addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->openGame(),
+                boardMenu_->saveGame(), boardMenu_->paste(), boardMenu_->howToPlay()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
     connect(boardMenu_->bestResults(), &QAction::triggered, this, &GameWindow::showBestResults);
     connect(boardMenu_->howToPlay(), &QAction::triggered, this, &GameWindow::showHowToPlay);
@@ -344,7 +362,10 @@ void GameWindow::connectControls()
     // again once it has.
     connect(pictures_, &PictureSource::loadEnded, board_, qOverload<>(&QWidget::setFocus));
     onClick(Control::Pause, &GameWindow::togglePause);
-    onClick(Control::Exit, [this] { services_.endProgram(); });
+    onClick(Control::Exit, [this] {
+        keepGame();
+        services_.endProgram();
+    });
     onClick(Control::About, &GameWindow::openAbout);
     onClick(Control::CloseAbout, &GameWindow::closeAbout);
     onClick(Control::Up, [this] { session_->move(Direction::Up); });
@@ -376,6 +397,14 @@ void GameWindow::connectParts()
     connect(session_, &GameSession::dealt, this, &GameWindow::offerMoves);
     connect(session_, &GameSession::triesChanged, this, &GameWindow::offerMoves);
     connect(session_, &GameSession::phaseChanged, this, &GameWindow::offerMoves);
+    connect(session_, &GameSession::dealt, this, &GameWindow::showDealNumber);
+    connect(session_, &GameSession::gameReplaced, this, &GameWindow::showReplacedGame);
+    connect(keeper_, &GameKeeper::cannotKeep, this, [this](const QString& why) {
+        services_.messageBox->show(tr("Your game cannot be kept for the next start: %1.").arg(why),
+                                   {}, MessageBox::Icon::Warning);
+    });
+    // The desktop's session ending: the game is kept before the window goes.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &GameWindow::keepGame);
 
     connect(board_, &BoardView::lineClicked, session_, &GameSession::moveLine);
     connect(solver_, &SolverController::hintFound, board_, &BoardView::showHint);
@@ -383,9 +412,19 @@ void GameWindow::connectParts()
         services_.messageBox->show(tr("Hint and Solve cannot help just now: %1.").arg(why), {},
                                    MessageBox::Icon::Warning);
     });
-    connect(pictures_, &PictureSource::pictureTaken, this, [this](const QPixmap& picture) {
-        widget<PictureBox>(Control::Source)->setPicture(picture);
-        usesDefaultPicture_ = false;
+    connect(pictures_, &PictureSource::pictureTaken, this,
+            [this](const QPixmap& picture, const PictureNote& note) {
+                widget<PictureBox>(Control::Source)->setPicture(picture);
+                usesDefaultPicture_ = false;
+                session_->setPicture(note);
+                // A game brought back shows its own picture at once, not at
+                // its next move.
+                if (std::exchange(restoringPicture_, false) && session_->state().dealt())
+                    board_->layOut();
+            });
+    connect(pictures_, &PictureSource::loadEnded, this, [this](bool taken) {
+        if (!taken && std::exchange(restoringPicture_, false))
+            session_->setPicture(PictureNote{});
     });
 }
 
@@ -470,7 +509,6 @@ void GameWindow::stopHelping()
 
 void GameWindow::startGame()
 {
-    aboutPausedGame_ = false;
     session_->newGame();
     board_->setFocus();
 }
@@ -486,7 +524,6 @@ void GameWindow::pickSize(int index)
 
 void GameWindow::togglePause()
 {
-    aboutPausedGame_ = false;
     session_->togglePause();
     board_->setFocus();
 }
@@ -496,20 +533,14 @@ void GameWindow::togglePause()
 void GameWindow::openAbout()
 {
     widget<FrameBox>(Control::AboutPanel)->show();
-    if (session_->isRunning()) {
-        session_->pause();
-        aboutPausedGame_ = true;
-    }
+    session_->openPanel();
     board_->setFocus();
 }
 
 void GameWindow::closeAbout()
 {
     widget<FrameBox>(Control::AboutPanel)->hide();
-    if (aboutPausedGame_) {
-        aboutPausedGame_ = false;
-        session_->resume();
-    }
+    session_->closePanel();
     board_->setFocus();
 }
 
@@ -537,17 +568,20 @@ void GameWindow::offerMoves()
 
 void GameWindow::announceWin()
 {
-    const GameState& game = session_->state();
-    if (session_->computerPlayed()) {
+    const WinReport& win = session_->lastWin();
+    if (win.computerPlayed) {
         // The computer's win is not the player's: it is said so, and kept
         // nowhere.
         services_.messageBox->show(
-            tr("The computer solved the puzzle for you, in %n tries.", nullptr, game.tries));
+            tr("The computer solved the puzzle for you, in %n tries.", nullptr, win.tries));
     } else {
-        const WinOutcome outcome =
-            services_.bestResults->recordWin(game.size, game.elapsed, game.tries);
         QString text = tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)");
-        for (const QString& more : {newBestLine(outcome, game.size), notKeptLine(outcome)}) {
+        const QString notCounted =
+            win.counted ? QString()
+                        : tr("This game is not counted among the best results, as it was not "
+                             "played from a fresh deal.");
+        for (const QString& more :
+             {newBestLine(win.outcome, win.size), notKeptLine(win.outcome), notCounted}) {
             if (!more.isEmpty())
                 text += QStringLiteral("\r\n\r\n") + more;
         }
@@ -557,6 +591,157 @@ void GameWindow::announceWin()
     }
     board_->showWhole();
     board_->setFocus();
+}
+
+// The game a window left last comes back paused, with its picture read again
+// once the window is up; one that cannot be used is said so once.
+void GameWindow::bringBackLastGame()
+{
+    const GameKeeper::Found found = keeper_->takeOverLastGame();
+    if (found.kind == GameKeeper::Found::Kind::Nothing)
+        return;
+    if (found.kind == GameKeeper::Found::Kind::Game && session_->bringBack(found.record)) {
+        loadKeptPicture_ = found.record.picture.kind == PictureNote::Kind::File;
+        return;
+    }
+    broughtBackProblem_ = tr("The game left last time could not be brought back.");
+}
+
+// Another game took the board: the size list, the number and the picture
+// follow it.
+void GameWindow::showReplacedGame()
+{
+    auto* sizes = widget<DropDownList>(Control::SizeList);
+    sizes->setCurrentIndex(session_->sizeChosen() ? sizes->findData(session_->state().size) : -1);
+    const PictureNote& wanted = session_->picture();
+    if (wanted.kind == PictureNote::Kind::File && isVisible()) {
+        restoringPicture_ = true;
+        pictures_->restore(wanted);
+    }
+}
+
+void GameWindow::showDealNumber()
+{
+    const std::optional<DealNumber> number = session_->dealNumber();
+    boardMenu_->showDealNumber(number ? QString::fromStdString(dealNumberText(*number))
+                                      : QString());
+}
+
+void GameWindow::copyDealNumber()
+{
+    if (const std::optional<DealNumber> number = session_->dealNumber())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(dealNumberText(*number)));
+}
+
+namespace {
+
+QStringList gameFilters()
+{
+    return {QCoreApplication::translate("tessarine::GameWindow", "Tessarine games (*.tessarine)"),
+            QCoreApplication::translate("tessarine::GameWindow", "All files (*)")};
+}
+
+QString openProblem(const GameTextReading& reading)
+{
+    const auto say = [](const char* text) {
+        return QCoreApplication::translate("tessarine::GameWindow", text);
+    };
+    switch (reading.fault) {
+    case GameTextFault::None:
+        break;
+    case GameTextFault::TooLarge:
+        return say("it is larger than 1 MiB, too large to be a saved game.");
+    case GameTextFault::NotAGame:
+        return say("it is not a game saved by Tessarine.");
+    case GameTextFault::Newer:
+        return say("it was saved by a newer version of Tessarine.");
+    case GameTextFault::CutShort:
+        return say("it is cut short.");
+    case GameTextFault::Damaged:
+        return say("its line %1 is damaged.").arg(reading.faultAt);
+    case GameTextFault::MoveNotPossible:
+        return say("its move %1 cannot be made.").arg(reading.faultAt);
+    case GameTextFault::Unreachable:
+        return say("its board cannot be reached by sliding tiles.");
+    case GameTextFault::AlreadyWon:
+        return say("its game is already won.");
+    }
+    return {};
+}
+
+} // namespace
+
+void GameWindow::saveGame()
+{
+    if (!session_->isUnfinished())
+        return;
+    session_->pause();
+    const std::optional<DealNumber> number = session_->dealNumber();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = (number ? QString::fromStdString(dealNumberText(*number)) : tr("game")) +
+                         QStringLiteral(".tessarine");
+    const std::optional<QString> path = pictures_->fileChooser().chooseWhereToSave(
+        gameFilters(), folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+    if (path) {
+        const std::string text = writeGameText(session_->record());
+        const QString why = writeWhole(*path, QByteArray::fromStdString(text));
+        if (!why.isEmpty())
+            services_.messageBox->show(tr("The game cannot be saved: %1.").arg(why),
+                                       tr("Game Not Saved"), MessageBox::Icon::Warning);
+    }
+    board_->setFocus();
+}
+
+void GameWindow::openGame()
+{
+    const std::optional<QString> path = pictures_->fileChooser().chooseToOpen(gameFilters());
+    board_->setFocus();
+    if (!path)
+        return;
+    const SmallFile file = readSmallFile(*path, qint64(kLargestGameText));
+    QString why;
+    GameTextReading reading;
+    if (file.state == SmallFile::State::Unreadable) {
+        why = file.problem + QLatin1Char('.');
+    } else if (file.state == SmallFile::State::Absent) {
+        why = tr("there is no such file.");
+    } else {
+        reading = file.state == SmallFile::State::TooLarge
+                      ? GameTextReading{GameTextFault::TooLarge, 0, {}, {}}
+                      : readGameText(std::string_view(file.bytes.constData(),
+                                                      std::size_t(file.bytes.size())));
+        why = openProblem(reading);
+    }
+    if (why.isEmpty() && !session_->open(reading.record))
+        why = tr("its board cannot be reached by sliding tiles.");
+    if (!why.isEmpty())
+        services_.messageBox->show(
+            tr("The game \"%1\" cannot be opened:\r\n%2").arg(QFileInfo(*path).fileName(), why),
+            tr("Game Not Opened"), MessageBox::Icon::Warning);
+}
+
+void GameWindow::playDeal()
+{
+    const std::optional<QString> answer =
+        services_.question->ask(tr("Play a Deal"), tr("The deal's number, such as 4-2718281828:"));
+    board_->setFocus();
+    if (!answer)
+        return;
+    const std::optional<DealNumber> number = readDealNumber(answer->toStdString());
+    if (!number) {
+        services_.messageBox->show(
+            tr("\"%1\" is not a deal number: a size from 3 to 7, a dash and up to ten digits, "
+               "such as 4-2718281828.")
+                .arg(answer->trimmed()),
+            tr("Play a Deal"), MessageBox::Icon::Warning);
+        return;
+    }
+    session_->playDeal(*number);
+}
+
+void GameWindow::keepGame()
+{
+    keeper_->keepNow();
 }
 
 void GameWindow::showBestResults()
@@ -604,6 +789,37 @@ void GameWindow::showEvent(QShowEvent* event)
     }
     widget<QPushButton>(Control::Start)->setFocus();
     connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::matchScreen);
+    // Once the window is up, so that a message has a window to stand over.
+    QTimer::singleShot(0, this, [this] {
+        if (!broughtBackProblem_.isEmpty())
+            services_.messageBox->show(std::exchange(broughtBackProblem_, {}), {},
+                                       MessageBox::Icon::Warning);
+        if (std::exchange(loadKeptPicture_, false)) {
+            restoringPicture_ = true;
+            pictures_->restore(session_->picture());
+        }
+    });
+}
+
+// Out of sight, the game stops as Pause stops it, and is kept; it goes on
+// when the player resumes it.
+void GameWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    session_->pause();
+}
+
+void GameWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        session_->pause();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    keepGame();
+    QWidget::closeEvent(event);
 }
 
 // Moved to a screen of another density: the board and the default picture

@@ -22,6 +22,7 @@ namespace tessarine {
 class BestResultsWindow;
 class BoardMenu;
 class BoardView;
+class GameKeeper;
 class GameSession;
 class HowToPlayWindow;
 class SolverController;
@@ -38,6 +39,11 @@ struct PlatformServices {
     Solver::TableSource solverTables;         // the tables the game was built with
     PictureSource::Reader readPicture;        // the picture reader reads
     std::unique_ptr<BestResults> bestResults; // in the player's data folder
+    std::unique_ptr<TextQuestion> question;
+    std::function<std::uint64_t()> freshSeed; // the seed of each new deal
+    // The folder of kept games, in the player's data folder unless given;
+    // an empty one keeps nothing.
+    std::optional<QString> keptGames;
 };
 
 // The game's one window. It makes the controls from the control table and
@@ -55,9 +61,16 @@ public:
     BoardView& board() const { return *board_; }
     PictureSource& pictures() const { return *pictures_; }
     SolverController& solver() const { return *solver_; }
+    GameKeeper& keeper() const { return *keeper_; }
+
+    // Keeps the unfinished game for the next start, before returning.
+    void keepGame();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -85,6 +98,13 @@ private:
     void showPhase(Phase phase);
     void offerMoves();
     void announceWin();
+    void bringBackLastGame();
+    void showReplacedGame();
+    void saveGame();
+    void openGame();
+    void playDeal();
+    void copyDealNumber();
+    void showDealNumber();
     void showBestResults();
     void showHowToPlay();
     void describeControls();
@@ -99,12 +119,15 @@ private:
     BoardView* board_ = nullptr;
     PictureSource* pictures_ = nullptr;
     SolverController* solver_ = nullptr;
+    GameKeeper* keeper_ = nullptr;
     BoardMenu* boardMenu_ = nullptr;
     BestResultsWindow* bestResultsWindow_ = nullptr; // made when first asked for
     HowToPlayWindow* howToPlayWindow_ = nullptr;     // made when first asked for
 
-    // About paused the game it found running, and its Exit resumes it.
-    bool aboutPausedGame_ = false;
+    // Said once the window is up: what became of the game left last time.
+    QString broughtBackProblem_;
+    bool loadKeptPicture_ = false;
+    bool restoringPicture_ = false;  // a load under way is the kept or opened game's picture
     bool usesDefaultPicture_ = true; // the source box holds the picture the game comes with
     bool centred_ = false;
 };

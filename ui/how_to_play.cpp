@@ -1,5 +1,6 @@
 #include "ui/how_to_play.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QPushButton>
@@ -54,6 +55,14 @@ QStringList menuItems()
             "results."),
         HowToPlayWindow::tr("<b>Restart</b> deals the same board again, from no tries and 0:0."),
         HowToPlayWindow::tr(
+            "<b>Play a Deal</b> deals the board of a deal number, such as 4-2718281828: the "
+            "same board on any computer, to race a friend on."),
+        HowToPlayWindow::tr(
+            "<b>Open Game</b> and <b>Save Game</b> read and write a game in a file of your "
+            "choosing, with all its moves, to play on later or to hand on."),
+        HowToPlayWindow::tr(
+            "<b>Copy Deal Number</b> copies the number of the board you are playing."),
+        HowToPlayWindow::tr(
             "<b>Show Tile Numbers</b> writes each tile's number in its corner, for pictures "
             "whose tiles are hard to tell apart."),
         HowToPlayWindow::tr(
@@ -61,6 +70,19 @@ QStringList menuItems()
         HowToPlayWindow::tr("<b>Paste Picture</b> takes a picture from the clipboard."),
         HowToPlayWindow::tr("<b>How to Play</b> opens this window."),
     };
+}
+
+} // namespace
+
+namespace {
+
+// A button's access key as its caption in the player's language gives it:
+// "Alt+S" for "&Start".
+QString accessKey(const char* caption)
+{
+    const QKeySequence key =
+        QKeySequence::mnemonic(QCoreApplication::translate("tessarine::GameWindow", caption));
+    return key.toString(QKeySequence::PortableText);
 }
 
 } // namespace
@@ -73,17 +95,20 @@ std::vector<KeyRow> keyRows()
          HowToPlayWindow::tr(
              "While a game runs, slide the tile beside the blank: Left slides the tile on the "
              "blank's right into it, and so on.")},
-        {{QStringLiteral("Alt+S")}, HowToPlayWindow::tr("Start: deal a new board.")},
-        {{QStringLiteral("Alt+L")},
+        {{accessKey("&Start")}, HowToPlayWindow::tr("Start: deal a new board.")},
+        {{accessKey("&Load Picture")},
          HowToPlayWindow::tr("Load Picture: play with a picture of your own.")},
-        {{QStringLiteral("Alt+P"), QStringLiteral("Alt+R")},
+        {{accessKey("&Pause"), accessKey("&Resume")},
          HowToPlayWindow::tr("Pause the game and hide the board; Resume it.")},
-        {{QStringLiteral("Alt+A")}, HowToPlayWindow::tr("About the game.")},
-        {{QStringLiteral("Alt+E")}, HowToPlayWindow::tr("Exit the game.")},
+        {{accessKey("&About")}, HowToPlayWindow::tr("About the game.")},
+        {{accessKey("&Exit")},
+         HowToPlayWindow::tr("Exit the game, keeping it for the next start.")},
         {{QStringLiteral("H")}, HowToPlayWindow::tr("Hint: outline the tile to move next.")},
         {{QStringLiteral("Ctrl+Z")}, HowToPlayWindow::tr("Undo the last move.")},
         {{QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
          HowToPlayWindow::tr("Redo the last move taken back.")},
+        {{QStringLiteral("Ctrl+S")}, HowToPlayWindow::tr("Save the game in a file.")},
+        {{QStringLiteral("Ctrl+O")}, HowToPlayWindow::tr("Open a saved game.")},
         {{QStringLiteral("Ctrl+V")},
          HowToPlayWindow::tr("Paste a picture, or a copied picture file.")},
         {{QStringLiteral("F1")}, HowToPlayWindow::tr("This help.")},
@@ -140,9 +165,18 @@ QString howToPlayText()
                        "comes to the board at the next move or game."))) +
            section(
                HowToPlayWindow::tr("What the game keeps"),
-               paragraph(HowToPlayWindow::tr("Your best results, and nothing else, are kept in the "
-                                             "game's own folder of your data; a win that beats one "
-                                             "says so.")));
+               paragraph(HowToPlayWindow::tr(
+                   "A game you leave unfinished, by Exit, the close box or the end of your "
+                   "session, is kept and comes back paused at the next start; so does a game "
+                   "whose window you hide or minimise, which pauses meanwhile. Right after "
+                   "Start, a size pick, Open Game or Play a Deal, and until the new game's "
+                   "first move, Undo brings back the game you left. A game you win, or that "
+                   "Solve finished, is not kept.")) +
+                   paragraph(HowToPlayWindow::tr(
+                       "The kept games and your best results are in the game's own folder of "
+                       "your data (<tt>~/.local/share/Vantrell/Tessarine</tt>); saved games are "
+                       "where you save them. Only a fresh deal played from its start counts "
+                       "among the best results.")));
 }
 
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent), text_(new QTextBrowser(this))

@@ -74,6 +74,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    tessarine::closeWindowsOnTerminationSignals();
     const auto window = tessarine::openGameWindow(line);
     return QApplication::exec();
 }

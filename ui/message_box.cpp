@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace tessarine {
@@ -20,6 +21,14 @@ void QtMessageBox::show(const QString& text, const QString& title, Icon icon)
     QMessageBox box(shown, title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok,
                     parent_);
     box.exec();
+}
+
+std::optional<QString> QtTextQuestion::ask(const QString& title, const QString& label)
+{
+    bool answered = false;
+    const QString text =
+        QInputDialog::getText(parent_, title, label, QLineEdit::Normal, {}, &answered);
+    return answered ? std::optional(text) : std::nullopt;
 }
 
 } // namespace tessarine

@@ -133,6 +133,14 @@ void PictureSource::paste(const QMimeData& clipboard)
 // What of a picture the box shows: its top-left square a picture pixel to a
 // screen pixel, or its centred square fitted to the box; at the screen's own
 // resolution either way, where the picture holds that many pixels.
+void PictureSource::restore(const PictureNote& note)
+{
+    if (note.kind != PictureNote::Kind::File)
+        return;
+    dialog_.FitWholePicture = note.fitWhole;
+    load(PictureOrigin{QByteArray::fromStdString(note.path), {}, {}});
+}
+
 PictureRequest PictureSource::requestForBox() const
 {
     const int side =
@@ -147,8 +155,11 @@ void PictureSource::load(const PictureOrigin& origin)
     busyPointer_->start();
     const quint64 asked = ++generation_;
     const PictureRequest request = requestForBox();
-    const bool fitted = dialog_.FitWholePicture;
-    worker_ = std::jthread([this, origin, request, asked, fitted](std::stop_token stop) {
+    PictureNote note;
+    note.kind = origin.bytes.isEmpty() ? PictureNote::Kind::File : PictureNote::Kind::Pasted;
+    note.path = origin.bytes.isEmpty() ? origin.nativePath.toStdString() : std::string();
+    note.fitWhole = dialog_.FitWholePicture;
+    worker_ = std::jthread([this, origin, request, asked, note](std::stop_token stop) {
         PictureRequest stoppable = request;
         stoppable.stop = stop;
         Picture file = read_(origin, stoppable);
@@ -157,7 +168,7 @@ void PictureSource::load(const PictureOrigin& origin)
         // Back on the window's thread; dropped if the source is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, asked, fitted, file = std::move(file)] {
+            [this, asked, note, file = std::move(file)] {
                 if (asked != generation_)
                     return;
                 busy_ = false;
@@ -166,13 +177,13 @@ void PictureSource::load(const PictureOrigin& origin)
                     showingBusy_ = false;
                     QGuiApplication::restoreOverrideCursor();
                 }
-                take(file, fitted);
+                take(file, note);
             },
             Qt::QueuedConnection);
     });
 }
 
-void PictureSource::take(const Picture& file, bool fitted)
+void PictureSource::take(const Picture& file, const PictureNote& note)
 {
     if (!file.ok()) {
         messages_.show(file.problem, tr("Picture Not Loaded"), MessageBox::Icon::Warning);
@@ -193,9 +204,9 @@ void PictureSource::take(const Picture& file, bool fitted)
     QPixmap picture = QPixmap::fromImage(file.image);
     // A fitted square fills the box whatever its pixel count; a natural one
     // puts a picture pixel on each of the screen's.
-    picture.setDevicePixelRatio(fitted ? qreal(picture.width()) / box_.width()
-                                       : box_.devicePixelRatioF());
-    emit pictureTaken(picture);
+    picture.setDevicePixelRatio(note.fitWhole ? qreal(picture.width()) / box_.width()
+                                              : box_.devicePixelRatioF());
+    emit pictureTaken(picture, note);
     emit loadEnded(true);
 }
 

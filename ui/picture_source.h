@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/game_record.h"
 #include "pictures/picture_reader.h"
 #include "ui/common_dialog.h"
 
@@ -72,17 +73,23 @@ public:
     void load(const PictureOrigin& origin);
     // Paste: a picture on the clipboard, or a copied picture file.
     void paste(const QMimeData& clipboard);
+    // A game's picture read again from its file, fitted as it was.
+    void restore(const PictureNote& note);
+
+    // The file dialog layer, which Save Game and Open Game ask through too.
+    FileChooser& fileChooser() const { return dialog_.chooser(); }
 
     bool isLoading() const { return worker_.joinable() && busy_; }
 
 signals:
-    void pictureTaken(const QPixmap& picture);
+    // note says where the picture came from, for a game to name it.
+    void pictureTaken(const QPixmap& picture, const tessarine::PictureNote& note);
     // Every load ends so, taken or not.
     void loadEnded(bool taken);
 
 private:
     PictureRequest requestForBox() const;
-    void take(const Picture& file, bool fitted);
+    void take(const Picture& file, const PictureNote& note);
     void stopLoading();
 
     CommonDialog dialog_;

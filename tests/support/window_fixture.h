@@ -67,9 +67,34 @@ public:
         QString selected;
         bool fitWhole;
     };
+    std::optional<QString> chooseWhereToSave(const QStringList&, const QString& suggested) override
+    {
+        suggestedSaves.push_back(suggested);
+        return gameAnswer;
+    }
+    std::optional<QString> chooseToOpen(const QStringList&) override
+    {
+        ++opensAsked;
+        return gameAnswer;
+    }
+
     std::vector<Offer> offered;
-    std::optional<QString> answer; // no name: the player cancels
-    std::optional<bool> fit;       // how the player leaves the check box, if they touch it
+    std::optional<QString> answer;     // no name: the player cancels
+    std::optional<bool> fit;           // how the player leaves the check box, if they touch it
+    std::optional<QString> gameAnswer; // Save Game's and Open Game's file
+    std::vector<QString> suggestedSaves;
+    int opensAsked = 0;
+};
+
+class ScriptedQuestion final : public TextQuestion {
+public:
+    std::optional<QString> ask(const QString& title, const QString&) override
+    {
+        asked.push_back(title);
+        return answer;
+    }
+    std::vector<QString> asked;
+    std::optional<QString> answer; // no text: the player cancels
 };
 
 class WindowTest : public ::testing::Test {
@@ -79,10 +104,21 @@ protected:
         // The window speaks as the game does: in English, its counts in
         // English plural forms, unless a fixture asks for another language.
         spoken_.speak({language()}, QLocale::c());
+        // A win writes the best results: here, never in the player's own.
+        EXPECT_TRUE(data_.isValid());
+        openWindow();
+    }
+
+    // A window as the program opens one, on this test's data folder: a second
+    // one brings back what the first kept.
+    void openWindow()
+    {
         auto random = std::make_unique<ScriptedRandom>();
         auto messages = std::make_unique<ScriptedMessageBox>();
         auto files = std::make_unique<ScriptedFileChooser>();
         auto time = std::make_unique<SteppedTimeSource>();
+        auto question = std::make_unique<ScriptedQuestion>();
+        question_ = question.get();
         random_ = random.get();
         messages_ = messages.get();
         files_ = files.get();
@@ -93,9 +129,9 @@ protected:
         services.fileChooser = std::move(files);
         services.time = std::move(time);
         services.endProgram = [this] { ++endRequests_; };
-        // A win writes the best results: here, never in the player's own.
-        EXPECT_TRUE(data_.isValid());
+        services.question = std::move(question);
         services.bestResults = std::make_unique<BestResults>(bestResultsFile());
+        services.keptGames = keptGamesFolder();
         adjustServices(services);
         window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
@@ -211,12 +247,14 @@ protected:
     }
 
     QString bestResultsFile() const { return data_.filePath(QStringLiteral("best-results.txt")); }
+    QString keptGamesFolder() const { return data_.filePath(QStringLiteral("unfinished-games")); }
 
     PlayerLanguage spoken_;
     QTemporaryDir data_;
     ScriptedRandom* random_ = nullptr;
     ScriptedMessageBox* messages_ = nullptr;
     ScriptedFileChooser* files_ = nullptr;
+    ScriptedQuestion* question_ = nullptr;
     SteppedTimeSource* time_ = nullptr;
     int endRequests_ = 0;
     std::unique_ptr<GameWindow> window_;
