@@ -60,11 +60,21 @@ void BoardMenu::showDealNumber(const QString& number)
 void BoardMenu::offerHelp(SolverController::Offer offer)
 {
     using Offer = SolverController::Offer;
-    const QString waiting = offer == Offer::GettingReady ? tr(" (getting ready\u2026)")
-                            : offer == Offer::Working    ? tr(" (working\u2026)")
-                                                         : QString();
-    hint_->setText(tr("&Hint") + waiting);
-    solve_->setText(tr("&Solve") + waiting);
+    switch (offer) {
+    case Offer::GettingReady:
+        //: The solver reads or builds its tables; the item comes back by itself.
+        hint_->setText(tr("&Hint (getting ready\u2026)"));
+        solve_->setText(tr("&Solve (getting ready\u2026)"));
+        break;
+    case Offer::Working:
+        hint_->setText(tr("&Hint (working\u2026)"));
+        solve_->setText(tr("&Solve (working\u2026)"));
+        break;
+    default:
+        hint_->setText(tr("&Hint"));
+        solve_->setText(tr("&Solve"));
+        break;
+    }
     hint_->setEnabled(offer == Offer::Ready);
     solve_->setEnabled(offer == Offer::Ready);
 }
