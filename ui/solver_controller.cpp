@@ -1,7 +1,6 @@
 #include "ui/solver_controller.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include <algorithm>
 
@@ -72,13 +71,13 @@ SolverController::Offer SolverController::offer()
         // After a build that failed, an ask builds again and says why if it
         // fails once more: the menu never waits for good.
         if (!solver_.buildProblem().empty())
-            return busy_ ? Offer::Working : Offer::Ready;
+            return answer_.isBusy() ? Offer::Working : Offer::Ready;
         getReady();
         // Reading the tables' file takes milliseconds, which an ask may wait.
         if (solver_.building())
             return Offer::GettingReady;
     }
-    if (busy_ || solveStep_->isActive())
+    if (answer_.isBusy() || solveStep_->isActive())
         return Offer::Working;
     return Offer::Ready;
 }
@@ -124,24 +123,10 @@ void SolverController::ask(Use use)
     if (!session_.isRunning())
         return;
     stop();
-    busy_ = true;
-    const quint64 asked = generation_;
     const SolverBoard board = solverBoardOf(session_.state());
-    worker_ = std::jthread([this, board, asked, use](std::stop_token stop) {
-        Solution solution = solver_.solve(board, stop, Effort::Bounded);
-        if (stop.stop_requested())
-            return;
-        // Back on the window's thread; dropped if the controller is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, asked, use, solution = std::move(solution)] {
-                if (asked != generation_)
-                    return;
-                busy_ = false;
-                take(use, solution);
-            },
-            Qt::QueuedConnection);
-    });
+    answer_.ask(
+        [this, board](std::stop_token stop) { return solver_.solve(board, stop, Effort::Bounded); },
+        [this, use](const Solution& solution) { take(use, solution); });
 }
 
 void SolverController::take(Use use, const Solution& solution)
@@ -184,12 +169,7 @@ void SolverController::playNextMove()
 
 void SolverController::stop()
 {
-    ++generation_;
-    if (worker_.joinable()) {
-        worker_.request_stop();
-        worker_.join();
-    }
-    busy_ = false;
+    answer_.cancel();
     solveStep_->stop();
     steps_.clear();
 }

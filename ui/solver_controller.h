@@ -4,10 +4,10 @@
 
 #include <deque>
 #include <filesystem>
-#include <thread>
 
 #include "engine/board.h"
 #include "engine/solver/solver.h"
+#include "ui/latest_answer.h"
 
 namespace tessarine {
 
@@ -49,7 +49,7 @@ public:
 
     // For tests, which wait for the answers of the worker thread: whether
     // one is on its way, and the solver itself.
-    bool isAnswering() const { return busy_; }
+    bool isAnswering() const { return answer_.isBusy(); }
     const Solver& solver() const { return solver_; }
 
 signals:
@@ -71,11 +71,9 @@ private:
     GameSession& session_;
     const std::filesystem::path tableFile_; // none when the tables are only built
     Solver solver_;
-    std::jthread worker_;
-    bool busy_ = false;
-    // Counts asks and stops: an answer is taken only while its ask is still
-    // the last thing that happened.
-    quint64 generation_ = 0;
+    // An answer is taken only while its ask is still the last thing that
+    // happened. Last of the members the worker touches, so it ends first.
+    LatestAnswer<Solution> answer_{*this};
     // What Solve has still to play, a step at a time; the moves of one step
     // are made as one input, and their tiles glide together.
     std::deque<std::vector<Direction>> steps_;
