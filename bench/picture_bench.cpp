@@ -8,10 +8,10 @@
 // libheif's heif-convert and libavif's avifdec writing each as a PNG.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,10 +34,10 @@
 #include <webp/encode.h>
 
 #include "bench/process_memory.h"
-#include "tests/support/jpeg_fixtures.h"
 #include "pictures/guarded_launch.h"
 #include "pictures/guarded_reader.h"
 #include "pictures/picture_reader.h"
+#include "tests/support/jpeg_fixtures.h"
 
 namespace tessarine::bench {
 
@@ -501,7 +501,7 @@ long long helperPeak(const QString& path, pictures::GuardedKind kind)
         installedGuardedReader(), pictures::argumentsFor(request), file.handle(),
         pictures::mostAnswerBytes(request.picture), limits.wallMilliseconds, {});
     return run.end == pictures::HelperRun::End::Exited && run.status == 0 ? run.peakResidentBytes
-                                                                           : -1;
+                                                                          : -1;
 }
 
 double median(std::vector<double> values)
@@ -535,8 +535,8 @@ void BM_GuardedBesideTool(benchmark::State& state)
         timer.start();
         const QString problem =
             heic ? runTool(QStringLiteral("heif-convert"), {path, png})
-                 : runTool(QStringLiteral("avifdec"), {QStringLiteral("-j"), QStringLiteral("2"),
-                                                       path, png});
+                 : runTool(QStringLiteral("avifdec"),
+                           {QStringLiteral("-j"), QStringLiteral("2"), path, png});
         tool.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!problem.isEmpty()) {
             state.SkipWithError(problem.toStdString().c_str());
@@ -566,10 +566,9 @@ void BM_GuardedBesideTool(benchmark::State& state)
     state.counters["ratio"] = median(ours) / median(tool);
     state.counters["peak_rise"] =
         Counter(double(mostRise), Counter::kDefaults, Counter::OneK::kIs1024);
-    state.counters["helper_peak"] =
-        Counter(double(helperPeak(path, heic ? pictures::GuardedKind::Heif
-                                             : pictures::GuardedKind::Avif)),
-                Counter::kDefaults, Counter::OneK::kIs1024);
+    state.counters["helper_peak"] = Counter(
+        double(helperPeak(path, heic ? pictures::GuardedKind::Heif : pictures::GuardedKind::Avif)),
+        Counter::kDefaults, Counter::OneK::kIs1024);
 }
 
 BENCHMARK(BM_GuardedBesideTool)

@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/real_window.h"
 #include "engine/game_state.h"
 #include "ui/control_table.h"
+#include "ui/game_keeper.h"
 #include "ui/game_session.h"
 #include "ui/game_window.h"
 
@@ -49,8 +51,8 @@ void BM_NewGameInWindow(benchmark::State& state)
     const auto window = windowWithGame(state);
     if (!window)
         return;
-    auto* start = window->findChild<QPushButton*>(
-        QLatin1String(controlRow(Control::Start).objectName));
+    auto* start =
+        window->findChild<QPushButton*>(QLatin1String(controlRow(Control::Start).objectName));
     for (auto _ : state) {
         start->click();
         settleUntimed(state);
@@ -106,6 +108,48 @@ void BM_MoveKeyToBoard(benchmark::State& state)
     moveByKey(state, false);
 }
 BENCHMARK(BM_MoveKeyToBoard)->ArgName("N")->Arg(7);
+
+// The same press while the game is being written out: each press comes right
+// after a pause and a resume, which keep the game on the keeper's thread.
+void BM_MoveKeyWhileKeeping(benchmark::State& state)
+{
+    const auto window = windowWithGame(state);
+    if (!window)
+        return;
+    QWidget* const board = window->findChild<QWidget*>(QStringLiteral("s"));
+    GameSession& session = window->session();
+    const GameState& game = session.state();
+    Qt::Key key = Qt::Key_Right;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.pause();
+        session.resume();
+        board->setFocus();
+        state.ResumeTiming();
+        key = nextArrow(game, key);
+        QTest::keyPress(board, key);
+    }
+    if (!window->keeper().waitUntilWritten(std::chrono::seconds(30)))
+        state.SkipWithError("the keeper never caught up");
+}
+BENCHMARK(BM_MoveKeyWhileKeeping)->ArgName("N")->Arg(7);
+
+// What a keep costs the window's thread, with the pause and resume that
+// ask for it: the game as text, handed over to the keeper.
+void BM_KeepGame(benchmark::State& state)
+{
+    const auto window = windowWithGame(state);
+    if (!window)
+        return;
+    GameSession& session = window->session();
+    for (auto _ : state) {
+        session.pause();
+        session.resume();
+    }
+    if (!window->keeper().waitUntilWritten(std::chrono::seconds(30)))
+        state.SkipWithError("the keeper never caught up");
+}
+BENCHMARK(BM_KeepGame)->ArgName("N")->Arg(7);
 
 void BM_MoveKeyToScreen(benchmark::State& state)
 {
