@@ -107,8 +107,13 @@ struct Said {
     Q_DECLARE_TR_FUNCTIONS(PictureReader)
 };
 
+// A picture with no name is a pasted one.
 Picture refused(const QString& name, const QString& why, PictureSize natural = {})
 {
+    if (name.isEmpty())
+        //: A message box's text when a paste fails. %1, on a line of its own,
+        //: is one of the reasons below, each a sentence about the picture.
+        return {QImage(), natural, Said::tr("The pasted picture cannot be loaded:\r\n%1").arg(why)};
     //: A message box's text. %1 is the file's name; %2, on a line of its
     //: own, is one of the reasons below, each a sentence about the file.
     return {QImage(), natural, Said::tr("The file \"%1\" cannot be loaded:\r\n%2").arg(name, why)};
@@ -269,7 +274,8 @@ Picture readPicture(QIODevice& device, const PictureRequest& request,
         decoded = pictures::readGuarded(device, pictures::GuardedKind::Avif, request);
         break;
     case Format::Other:
-        return refused(name, Said::tr("it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture."));
+        return refused(name,
+                       Said::tr("it is not a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture."));
     }
     // A stop asked for while Qt decoded is only seen now.
     if (decoded.fault == Fault::None && pictures::abandoned(request))

@@ -90,7 +90,7 @@ Picture readPicture(const QString& path, const PictureRequest& request = {});
 Picture readPictureAt(const QByteArray& nativePath, const PictureRequest& request = {});
 
 // The same from an open, random-access device; nameForMessages names it in
-// the problem.
+// the problem, and an empty one words the problem for a pasted picture.
 Picture readPicture(QIODevice& device, const PictureRequest& request,
                     const QString& nameForMessages);
 

@@ -171,8 +171,8 @@ TEST_F(PicturePaths, APasteIsCheckedAsALoadIs)
     damaged->setData("image/png", encoded(quadrants({400, 400}), "PNG").left(300));
     paste(damaged);
     ASSERT_EQ(messages_->shown.size(), 3u);
-    EXPECT_TRUE(messages_->shown[2].text.contains("the pasted picture"))
-        << messages_->shown[2].text.toStdString();
+    EXPECT_EQ(messages_->shown[2].text, "The pasted picture cannot be loaded:\r\nit is cut short.")
+        << "worded for a paste, not a file";
 
     auto* menu = window_->findChild<QAction*>("pastePicture");
     ASSERT_NE(menu, nullptr);

@@ -127,7 +127,8 @@ void PictureSource::paste(const QMimeData& clipboard)
         emit loadEnded(false);
         return;
     }
-    load(PictureOrigin{{}, bytes, tr("the pasted picture")});
+    // No name: the reader words its messages for a paste.
+    load(PictureOrigin{{}, bytes, {}});
 }
 
 // What of a picture the box shows: its top-left square a picture pixel to a
