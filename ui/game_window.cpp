@@ -325,10 +325,7 @@ void GameWindow::createBoardMenu()
     connect(boardMenu_->openGame(), &QAction::triggered, this, &GameWindow::openGame);
     connect(boardMenu_->saveGame(), &QAction::triggered, this, &GameWindow::saveGame);
     connect(boardMenu_->copyDealNumber(), &QAction::triggered, this, &GameWindow::copyDealNumber);
-    connect(boardMenu_->paste(), &QAction::triggered, this, [this] {
-        if (const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData())
-            pictures_->paste(*clipboard);
-    });
+    connect(boardMenu_->paste(), &QAction::triggered, pictures_, &PictureSource::pasteClipboard);
     // Their shortcuts work while the menu is closed.
     addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->openGame(),
                 boardMenu_->saveGame(), boardMenu_->paste(), boardMenu_->howToPlay()});

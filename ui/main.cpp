@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/clipboard_fetch.h"
 #include "ui/command_line.h"
 #include "ui/game_window.h"
 #include "ui/player_language.h"
@@ -47,6 +48,10 @@ int firstAfterOptionsEnd(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // The game run again to fetch another program's clipboard for a paste.
+    if (argc == 2 && std::strcmp(argv[1], tessarine::kFetchClipboardOption) == 0)
+        return tessarine::fetchClipboardPicture(argc, argv);
+
     // Qt takes its own options (-platform, -reverse …) from what comes before
     // "--"; what follows is the game's alone, so that a picture named like
     // one of Qt's options stays a picture. Arguments stay the bytes the

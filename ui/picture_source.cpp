@@ -1,6 +1,7 @@
 #include "ui/picture_source.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "render/twips.h"
+#include "ui/clipboard_fetch.h"
 #include "ui/message_box.h"
 #include "ui/time_source.h"
 
@@ -69,6 +71,11 @@ Picture read(const PictureOrigin& origin, const PictureRequest& request)
     return readPicture(buffer, request, origin.name);
 }
 
+QString noPictureToPaste()
+{
+    return PictureSource::tr("There is no picture on the clipboard to paste.");
+}
+
 } // namespace
 
 bool PictureMeasure::largeEnough() const
@@ -85,7 +92,16 @@ PictureMeasure measurePicture(PictureSize natural)
 PictureSource::PictureSource(std::unique_ptr<FileChooser> chooser, MessageBox& messages,
                              const QWidget& box, TimeSource& time, Reader read, QObject* parent)
     : QObject(parent), dialog_(std::move(chooser)), messages_(messages), box_(box),
-      read_(read ? std::move(read) : Reader(&tessarine::read)),
+      pasteProgram_(QCoreApplication::applicationFilePath()),
+      read_(read ? std::move(read)
+                 : Reader([this](const PictureOrigin& origin, const PictureRequest& request) {
+                       if (!origin.clipboard)
+                           return tessarine::read(origin, request);
+                       const PastedPicture pasted = readClipboardPicture(pasteProgram_, request);
+                       if (pasted.noPicture)
+                           return Picture{QImage(), {}, noPictureToPaste()};
+                       return pasted.picture;
+                   })),
       busyPointer_(time.makeTicker(kBusyAfterMilliseconds, TimeSource::Repeat::Once, this))
 {
     dialog_.FitWholePicture = true;
@@ -113,6 +129,24 @@ void PictureSource::load(const QString& path)
     load(PictureOrigin{QFile::encodeName(path), {}, {}});
 }
 
+void PictureSource::pasteClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Where no other program can hold the clipboard (offscreen, say), or
+    // this one holds it, its data is here already.
+    const QString platform = QGuiApplication::platformName();
+    const bool shared =
+        platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    if (!shared || clipboard->ownsClipboard()) {
+        if (const QMimeData* data = clipboard->mimeData())
+            paste(*data);
+        else
+            paste(QMimeData());
+        return;
+    }
+    load(PictureOrigin{{}, {}, {}, true});
+}
+
 void PictureSource::paste(const QMimeData& clipboard)
 {
     const QList<QUrl> urls = clipboard.urls();
@@ -122,8 +156,7 @@ void PictureSource::paste(const QMimeData& clipboard)
     }
     const QByteArray bytes = pictureBytes(clipboard);
     if (bytes.isEmpty()) {
-        messages_.show(tr("There is no picture on the clipboard to paste."),
-                       tr("Picture Not Loaded"), MessageBox::Icon::Warning);
+        messages_.show(noPictureToPaste(), tr("Picture Not Loaded"), MessageBox::Icon::Warning);
         emit loadEnded(false);
         return;
     }
@@ -157,8 +190,9 @@ void PictureSource::load(const PictureOrigin& origin)
     const quint64 asked = ++generation_;
     const PictureRequest request = requestForBox();
     PictureNote note;
-    note.kind = origin.bytes.isEmpty() ? PictureNote::Kind::File : PictureNote::Kind::Pasted;
-    note.path = origin.bytes.isEmpty() ? origin.nativePath.toStdString() : std::string();
+    const bool pasted = origin.clipboard || !origin.bytes.isEmpty();
+    note.kind = pasted ? PictureNote::Kind::Pasted : PictureNote::Kind::File;
+    note.path = pasted ? std::string() : origin.nativePath.toStdString();
     note.fitWhole = dialog_.FitWholePicture;
     worker_ = std::jthread([this, origin, request, asked, note](std::stop_token stop) {
         PictureRequest stoppable = request;

@@ -40,6 +40,8 @@ struct PictureOrigin {
     QByteArray nativePath;
     QByteArray bytes;
     QString name;
+    // The clipboard of another program, fetched off the window's thread.
+    bool clipboard = false;
 };
 
 // Where the source picture comes from: the Load Picture dialog, a file
@@ -71,8 +73,13 @@ public:
     // Loads a picture from outside the dialog exactly as Load Picture would.
     void load(const QString& path);
     void load(const PictureOrigin& origin);
-    // Paste: a picture on the clipboard, or a copied picture file.
+    // Paste: a picture on the clipboard, or a copied picture file. Another
+    // program's clipboard is fetched off the window's thread, by a process
+    // of the game's own; data this process holds is read in place.
+    void pasteClipboard();
     void paste(const QMimeData& clipboard);
+    // The game's own program, which fetches another program's clipboard.
+    void setPasteProgram(const QString& program) { pasteProgram_ = program; }
     // A game's picture read again from its file, fitted as it was.
     void restore(const PictureNote& note);
 
@@ -95,6 +102,7 @@ private:
     CommonDialog dialog_;
     MessageBox& messages_;
     const QWidget& box_;
+    QString pasteProgram_;
     Reader read_;
     std::jthread worker_;
     bool busy_ = false;
