@@ -24,6 +24,15 @@
 #include "ui/frame_box.h"
 #include "ui/player_language.h"
 
+QT_BEGIN_NAMESPACE
+// A failing case names its language ("pt_BR"), where gtest would print a
+// QString's characters as bytes; found beside QString, where gtest looks.
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
 namespace tessarine::test {
 namespace {
 

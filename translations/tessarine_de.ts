@@ -16,20 +16,8 @@
         <translation>für die Daten des Spielers ist kein Ordner bekannt</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>„%1“ ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>„%1“ ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>„%1“ ist zu groß für eine Datei mit Bestergebnissen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>„%1“ kann nicht gelesen werden%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>„%1“ ist keine Datei mit Bestergebnissen von Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>„%1“ ist eine Datei, wo ein Ordner sein sollte</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>„%1“ kann nicht geschrieben werden%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Dieser Sieg konnte nicht bei den Bestergebnissen gespeichert werden: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>„%1“ kann nicht geschrieben werden, da die Datei schreibgeschützt ist</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>„%1“ wird von einem anderen Fenster des Spiels belegt</translation>
     </message>
 </context>
 <context>
@@ -110,31 +87,45 @@
         <translation>nur ein Bild auf einmal, nicht %1 und %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 ist keine Spielnummer wie etwa 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal braucht eine Spielnummer, etwa 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Aufruf: tessarine [Optionen] [--] [Bild]
-Ein Schiebepuzzle mit Bildern: Schiebe die Teile an ihren Platz, bis das Bild vollständig ist.
+Ein Schiebepuzzle mit Bildern: Schiebe die Teile an ihren Platz, bis das Bild
+vollständig ist.
 
 Argumente:
-  Bild           ein BMP-, GIF-, JPEG-, PNG- oder WebP-Bild zum Spielen, geladen
-                 wie mit „Bild laden“, ganz eingepasst
+  Bild           ein BMP-, GIF-, JPEG-, PNG-, WebP-, HEIC- oder AVIF-Bild zum
+                 Spielen, geladen wie mit „Bild laden“, ganz eingepasst
 
 Optionen:
   --natural      Bilder in natürlicher Größe zeigen, von der linken oberen
                  Ecke an, statt ganz eingepasst
+  --deal NUMMER  mit dem Spielfeld dieser Spielnummer beginnen, etwa
+                 4-2718281828
   -h, --help     diese Hilfe zeigen und beenden
   -v, --version  die Version zeigen und beenden
   --             was folgt, ist das Bild, auch wenn es mit - beginnt
@@ -146,6 +137,56 @@ Optionen:
     <message>
         <source>Fit the whole picture</source>
         <translation>Ganzes Bild einpassen</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Spiel öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>für die Daten des Spielers ist kein Ordner bekannt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>„%1“ ist eine Datei, wo ein Ordner sein sollte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>„%1“ ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>„%1“ ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>„%1“ kann nicht gelesen werden%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>„%1“ kann nicht geschrieben werden, da die Datei schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>„%1“ kann nicht geschrieben werden%2</translation>
     </message>
 </context>
 <context>
@@ -361,16 +402,47 @@ Optionen:
         <translation>Bild &amp;einfügen</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (wird vorbereitet…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (rechnet…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>Spiel &amp;mit Nummer…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Spiel ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>Spiel s&amp;peichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>Spielnummer &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>Spielnummer %1 &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>&amp;Tipp (wird vorbereitet…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>&amp;Lösen (wird vorbereitet…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>&amp;Tipp (rechnet…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>&amp;Lösen (rechnet…)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +659,109 @@ Immer schön lächeln .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Tipp: wird vorbereitet…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Dein Spiel kann nicht für den nächsten Start aufbewahrt werden: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Dieses Spiel zählt nicht für die Bestergebnisse, da es nicht von einem frisch ausgelegten Spielfeld an gespielt wurde.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>Das zuletzt verlassene Spiel konnte nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Tessarine-Spiele (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>Das Spiel kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Spiel nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Das Spielfeld darin lässt sich durch Schieben der Teile nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>Das Spiel „%1“ kann nicht geöffnet werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Spiel nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Spiel mit Nummer</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>Die Spielnummer, etwa 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>„%1“ ist keine Spielnummer: eine Größe von 3 bis 7, ein Bindestrich und bis zu zehn Ziffern, etwa 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Die Datei ist größer als 1 MiB, zu groß für ein gespeichertes Spiel.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Die Datei ist kein von Tessarine gespeichertes Spiel.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Die Datei wurde von einer neueren Version von Tessarine gespeichert.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Die Datei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Zeile %1 der Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Zug %1 darin ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Das Spiel darin ist schon gewonnen.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -649,10 +824,6 @@ Immer schön lächeln .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>Über das Spiel.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Das Spiel beenden.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -723,8 +894,36 @@ Immer schön lächeln .... :-)</translation>
         <translation>Was das Spiel speichert</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Deine Bestergebnisse, und sonst nichts, werden im eigenen Ordner des Spiels bei deinen Daten gespeichert; ein Sieg, der eines davon übertrifft, sagt es dir.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Spiel mit Nummer&lt;/b&gt; legt das Spielfeld einer Spielnummer aus, etwa 4-2718281828: dasselbe Spielfeld auf jedem Computer, um mit Freunden um die Wette zu spielen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Spiel öffnen&lt;/b&gt; und &lt;b&gt;Spiel speichern&lt;/b&gt; lesen und schreiben ein Spiel mit all seinen Zügen in einer Datei deiner Wahl, um später weiterzuspielen oder es weiterzugeben.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Spielnummer kopieren&lt;/b&gt; kopiert die Nummer des Spielfelds, auf dem du gerade spielst.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Das Spiel beenden und für den nächsten Start aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Das Spiel in einer Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Ein gespeichertes Spiel öffnen.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Ein Spiel, das du unfertig verlässt, ob mit Beenden, über das Schließfeld des Fensters oder am Ende deiner Sitzung, wird aufbewahrt und kommt beim nächsten Start pausiert zurück; ebenso ein Spiel, dessen Fenster du verbirgst oder minimierst und das so lange pausiert. Direkt nach Start, der Wahl einer Größe, Spiel öffnen oder Spiel mit Nummer holt Rückgängig bis zum ersten Zug des neuen Spiels das verlassene Spiel zurück. Ein gewonnenes Spiel oder eines, das Lösen beendet hat, wird nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Die aufbewahrten Spiele und deine Bestergebnisse liegen im eigenen Ordner des Spiels bei deinen Daten (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); gespeicherte Spiele liegen dort, wo du sie speicherst. Nur ein frisch ausgelegtes Spielfeld, von Anfang an gespielt, zählt für die Bestergebnisse.</translation>
     </message>
 </context>
 <context>

@@ -16,20 +16,8 @@
         <translation>no se conoce ninguna carpeta para los datos del jugador</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>«%1» es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>«%1» no es un archivo normal</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>«%1» es demasiado grande para ser un archivo de mejores resultados</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>«%1» no se puede leer%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>«%1» no es un archivo de mejores resultados de Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>«%1» es un archivo donde debería haber una carpeta</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>no se puede crear la carpeta «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>«%1» no se puede escribir%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>No se pudo guardar esta victoria entre los mejores resultados: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>«%1» no se puede escribir, porque es de solo lectura</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>«%1» está ocupado por otra ventana del juego</translation>
     </message>
 </context>
 <context>
@@ -110,31 +87,44 @@
         <translation>una sola imagen cada vez, no %1 y %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 no es un número de reparto, como 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal necesita un número de reparto, como 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Uso: tessarine [opciones] [--] [imagen]
-Un puzle deslizante de imágenes: desliza las piezas a su sitio para completar la imagen.
+Un puzle deslizante de imágenes: desliza las piezas a su sitio para completar
+la imagen.
 
 Argumentos:
-  imagen         una imagen BMP, GIF, JPEG, PNG o WebP con la que jugar, cargada
-                 como lo haría «Cargar imagen», ajustada entera
+  imagen         una imagen BMP, GIF, JPEG, PNG, WebP, HEIC o AVIF con la que
+                 jugar, cargada como lo haría «Cargar imagen», ajustada entera
 
 Opciones:
   --natural      mostrar las imágenes a su tamaño natural, desde la esquina
                  superior izquierda, en lugar de ajustadas enteras
+  --deal NÚMERO  empezar con el tablero de ese reparto, por ejemplo 4-2718281828
   -h, --help     mostrar esta ayuda y terminar
   -v, --version  mostrar la versión y terminar
   --             lo que sigue es la imagen, aunque empiece por -
@@ -146,6 +136,56 @@ Opciones:
     <message>
         <source>Fit the whole picture</source>
         <translation>Ajustar la imagen entera</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Abrir partida</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>no se puede crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>«%1» no se puede escribir</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>no se conoce ninguna carpeta para los datos del jugador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>«%1» es un archivo donde debería haber una carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>«%1» es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>«%1» no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>«%1» no se puede leer%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>«%1» no se puede escribir, porque es de solo lectura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>«%1» no se puede escribir%2</translation>
     </message>
 </context>
 <context>
@@ -361,16 +401,47 @@ Opciones:
         <translation>Pe&amp;gar imagen</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (preparando…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (calculando…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>Jugar un rep&amp;arto…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>A&amp;brir partida…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>G&amp;uardar partida…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>Cop&amp;iar número de reparto</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>Cop&amp;iar número de reparto %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>&amp;Pista (preparando…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>Re&amp;solver (preparando…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>&amp;Pista (calculando…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>Re&amp;solver (calculando…)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +658,109 @@ Sigue sonriendo .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Pista: preparando…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>No se puede conservar tu partida para el próximo inicio: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Esta partida no cuenta para los mejores resultados, porque no se jugó desde un reparto nuevo.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>No se pudo recuperar la partida que dejaste la última vez.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Partidas de Tessarine (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>No se puede guardar la partida: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Partida no guardada</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Su tablero no se puede alcanzar deslizando piezas.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>No se puede abrir la partida «%1»:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Partida no abierta</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Jugar un reparto</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>El número del reparto, por ejemplo 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>«%1» no es un número de reparto: un tamaño de 3 a 7, un guion y hasta diez cifras, por ejemplo 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Ocupa más de 1 MiB, demasiado para ser una partida guardada.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>No es una partida guardada por Tessarine.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Lo guardó una versión más reciente de Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Está incompleto.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Su línea %1 está dañada.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Su jugada %1 no se puede hacer.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Su partida ya está ganada.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -649,10 +823,6 @@ Sigue sonriendo .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>Acerca del juego.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Salir del juego.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -723,8 +893,36 @@ Sigue sonriendo .... :-)</translation>
         <translation>Qué guarda el juego</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Tus mejores resultados, y nada más, se guardan en la carpeta propia del juego dentro de tus datos; una victoria que supera alguno te lo indica.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Jugar un reparto&lt;/b&gt; reparte el tablero de un número de reparto, por ejemplo 4-2718281828: el mismo tablero en cualquier ordenador, para echar una carrera con un amigo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Abrir partida&lt;/b&gt; y &lt;b&gt;Guardar partida&lt;/b&gt; leen y escriben una partida en el archivo que elijas, con todas sus jugadas, para seguirla más tarde o pasársela a otra persona.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Copiar número de reparto&lt;/b&gt; copia el número del tablero al que estás jugando.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Salir del juego, conservando la partida para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Guardar la partida en un archivo.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Abrir una partida guardada.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Una partida que dejas sin terminar, con Salir, el botón de cerrar o al terminar tu sesión, se conserva y vuelve en pausa en el próximo inicio; lo mismo ocurre con una partida cuya ventana ocultas o minimizas, que mientras tanto queda en pausa. Justo después de Empezar, de elegir un tamaño, de Abrir partida o de Jugar un reparto, y hasta la primera jugada de la nueva partida, Deshacer recupera la partida que dejaste. Una partida que ganas, o que terminó Resolver, no se conserva.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Las partidas conservadas y tus mejores resultados están en la carpeta propia del juego entre tus datos (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); las partidas guardadas están donde las guardes. Solo un reparto nuevo jugado desde el principio cuenta para los mejores resultados.</translation>
     </message>
 </context>
 <context>

@@ -16,20 +16,8 @@
         <translation>aucun dossier n’est connu pour les données du joueur</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>«&#xa0;%1&#xa0;» est trop gros pour être un fichier de meilleurs résultats</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de meilleurs résultats de Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>«&#xa0;%1&#xa0;» est un fichier là où devrait se trouver un dossier</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Cette victoire n’a pas pu être enregistrée parmi les meilleurs résultats&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit, car il est en lecture seule</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est occupé par une autre fenêtre du jeu</translation>
     </message>
 </context>
 <context>
@@ -110,31 +87,46 @@
         <translation>une seule image à la fois, pas %1 et %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 n’est pas un numéro de donne, comme 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal attend un numéro de donne, comme 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Usage : tessarine [options] [--] [image]
-Un taquin en image : faites glisser les pièces à leur place pour reconstituer l’image.
+Un taquin en image : faites glisser les pièces à leur place pour reconstituer
+l’image.
 
 Arguments :
-  image          une image BMP, GIF, JPEG, PNG ou WebP avec laquelle jouer,
-                 chargée comme le ferait « Charger une image », ajustée en entier
+  image          une image BMP, GIF, JPEG, PNG, WebP, HEIC ou AVIF avec laquelle
+                 jouer, chargée comme le ferait « Charger une image », ajustée
+                 en entier
 
 Options :
   --natural      afficher les images à leur taille réelle, depuis le coin
                  supérieur gauche, au lieu de les ajuster en entier
+  --deal NUMÉRO  commencer avec la grille de cette donne, par exemple
+                 4-2718281828
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
   --             ce qui suit est l’image, même si son nom commence par -
@@ -146,6 +138,56 @@ Options :
     <message>
         <source>Fit the whole picture</source>
         <translation>Ajuster l’image entière</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Ouvrir une partie</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>aucun dossier n’est connu pour les données du joueur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier là où devrait se trouver un dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit, car il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit%2</translation>
     </message>
 </context>
 <context>
@@ -361,16 +403,47 @@ Options :
         <translation>C&amp;oller une image</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (préparation…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (calcul…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>Comment &amp;jouer</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>Jouer une &amp;donne…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Ou&amp;vrir une partie…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>&amp;Enregistrer la partie…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>Co&amp;pier le numéro de donne</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>Co&amp;pier le numéro de donne %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>&amp;Indice (préparation…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>Ré&amp;soudre (préparation…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>&amp;Indice (calcul…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>Ré&amp;soudre (calcul…)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +660,109 @@ Gardez le sourire .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Indice&#xa0;: préparation…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Votre partie ne peut pas être conservée pour le prochain lancement&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Cette partie ne compte pas pour les meilleurs résultats, car elle n’a pas été jouée depuis une nouvelle donne.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>La partie laissée la dernière fois n’a pas pu être reprise.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Parties Tessarine (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>La partie ne peut pas être enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Partie non enregistrée</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Sa grille est impossible à obtenir en faisant glisser les pièces.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>La partie «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Partie non ouverte</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Jouer une donne</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>Le numéro de la donne, par exemple 4-2718281828&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un numéro de donne&#xa0;: une taille de 3 à 7, un tiret et jusqu’à dix chiffres, par exemple 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Il dépasse 1 Mio, c’est trop pour une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Ce n’est pas une partie enregistrée par Tessarine.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Il a été enregistré par une version plus récente de Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Il est tronqué.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Sa ligne %1 est endommagée.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Son coup %1 ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Sa partie est déjà gagnée.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -649,10 +825,6 @@ Gardez le sourire .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>À propos du jeu.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Quitter le jeu.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -723,8 +895,36 @@ Gardez le sourire .... :-)</translation>
         <translation>Ce que le jeu conserve</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Vos meilleurs résultats, et rien d’autre, sont conservés dans le dossier propre au jeu parmi vos données&#xa0;; une victoire qui en bat un vous le signale.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Jouer une donne&lt;/b&gt; distribue la grille d’un numéro de donne, par exemple 4-2718281828&#xa0;: la même grille sur n’importe quel ordinateur, pour faire la course avec un ami.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Ouvrir une partie&lt;/b&gt; et &lt;b&gt;Enregistrer la partie&lt;/b&gt; lisent et écrivent une partie dans le fichier de votre choix, avec tous ses coups, pour la reprendre plus tard ou la transmettre.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Copier le numéro de donne&lt;/b&gt; copie le numéro de la grille que vous jouez.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Quitter le jeu, en conservant la partie pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Enregistrer la partie dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Ouvrir une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Une partie que vous laissez inachevée, par Quitter, la case de fermeture ou la fin de votre session, est conservée et revient en pause au prochain lancement&#xa0;; de même pour une partie dont vous masquez ou réduisez la fenêtre, qui se met en pause entre-temps. Juste après Démarrer, le choix d’une taille, Ouvrir une partie ou Jouer une donne, et jusqu’au premier coup de la nouvelle partie, Annuler ramène la partie que vous avez laissée. Une partie gagnée, ou terminée par Résoudre, n’est pas conservée.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Les parties conservées et vos meilleurs résultats se trouvent dans le dossier du jeu parmi vos données (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;)&#xa0;; les parties enregistrées sont là où vous les enregistrez. Seule une nouvelle donne jouée depuis le début compte pour les meilleurs résultats.</translation>
     </message>
 </context>
 <context>

@@ -16,20 +16,8 @@
         <translation>non è nota alcuna cartella per i dati del giocatore</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>«%1» è una cartella, non un file</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>«%1» non è un file normale</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>«%1» è troppo grande per essere un file di migliori risultati</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>impossibile leggere «%1»%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>«%1» non è un file di migliori risultati di Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>«%1» è un file dove dovrebbe esserci una cartella</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>impossibile creare la cartella «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>impossibile scrivere «%1»%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Impossibile registrare questa vittoria tra i migliori risultati: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>impossibile scrivere «%1», perché è di sola lettura</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>«%1» è occupato da un’altra finestra del gioco</translation>
     </message>
 </context>
 <context>
@@ -110,31 +87,46 @@
         <translation>una sola immagine alla volta, non %1 e %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 non è un numero di smazzata, come 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal richiede un numero di smazzata, come 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Uso: tessarine [opzioni] [--] [immagine]
-Un puzzle a tessere scorrevoli: fai scorrere le tessere al loro posto per ricomporre l’immagine.
+Un puzzle a tessere scorrevoli: fai scorrere le tessere al loro posto per
+ricomporre l’immagine.
 
 Argomenti:
-  immagine       un’immagine BMP, GIF, JPEG, PNG o WebP con cui giocare, caricata
-                 come farebbe «Carica immagine», adattata per intero
+  immagine       un’immagine BMP, GIF, JPEG, PNG, WebP, HEIC o AVIF con cui
+                 giocare, caricata come farebbe «Carica immagine», adattata per
+                 intero
 
 Opzioni:
-  --natural      mostra le immagini alle dimensioni naturali, dall’angolo in alto
-                 a sinistra, invece di adattarle per intero
+  --natural      mostra le immagini alle dimensioni naturali, dall’angolo in
+                 alto a sinistra, invece di adattarle per intero
+  --deal NUMERO  inizia con la griglia di quella smazzata, per esempio
+                 4-2718281828
   -h, --help     mostra questo aiuto ed esce
   -v, --version  mostra la versione ed esce
   --             quel che segue è l’immagine, anche se inizia con -
@@ -146,6 +138,56 @@ Opzioni:
     <message>
         <source>Fit the whole picture</source>
         <translation>Adatta l’immagine intera</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Apri partita</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>impossibile creare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>impossibile scrivere «%1»</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>non è nota alcuna cartella per i dati del giocatore</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>«%1» è un file dove dovrebbe esserci una cartella</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>«%1» è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>«%1» non è un file normale</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>impossibile leggere «%1»%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>impossibile scrivere «%1», perché è di sola lettura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>impossibile scrivere «%1»%2</translation>
     </message>
 </context>
 <context>
@@ -361,16 +403,47 @@ Opzioni:
         <translation>Inco&amp;lla immagine</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (preparazione…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (calcolo…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>Come &amp;giocare</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>Gioca una sma&amp;zzata…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Apri &amp;partita…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>Sal&amp;va partita…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>C&amp;opia numero di smazzata</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>C&amp;opia numero di smazzata %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>&amp;Suggerimento (preparazione…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>R&amp;isolvi (preparazione…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>&amp;Suggerimento (calcolo…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>R&amp;isolvi (calcolo…)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +660,109 @@ Continua a sorridere .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Suggerimento: preparazione…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Impossibile conservare la partita per il prossimo avvio: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Questa partita non conta per i migliori risultati, perché non è stata giocata da una smazzata nuova.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>Impossibile riprendere la partita lasciata l’ultima volta.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Partite di Tessarine (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Supera 1 MiB, troppo per essere una partita salvata.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Non è una partita salvata da Tessarine.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>È stato salvato da una versione più recente di Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>È troncato.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>La sua riga %1 è danneggiata.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>La sua mossa %1 non si può fare.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>La sua griglia non si può ottenere facendo scorrere le tessere.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>La sua partita è già vinta.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>partita</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>Impossibile salvare la partita: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Partita non salvata</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>Impossibile aprire la partita «%1»:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Partita non aperta</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Gioca una smazzata</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>Il numero della smazzata, per esempio 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>«%1» non è un numero di smazzata: una dimensione da 3 a 7, un trattino e fino a dieci cifre, per esempio 4-2718281828.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -649,10 +825,6 @@ Continua a sorridere .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>Informazioni sul gioco.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Esce dal gioco.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -723,8 +895,36 @@ Continua a sorridere .... :-)</translation>
         <translation>Cosa conserva il gioco</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>I tuoi migliori risultati, e nient’altro, sono conservati nella cartella del gioco tra i tuoi dati; una vittoria che ne supera uno te lo dice.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Gioca una smazzata&lt;/b&gt; distribuisce la griglia di un numero di smazzata, per esempio 4-2718281828: la stessa griglia su qualsiasi computer, per sfidare un amico.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Apri partita&lt;/b&gt; e &lt;b&gt;Salva partita&lt;/b&gt; leggono e scrivono una partita in un file a tua scelta, con tutte le sue mosse, per continuarla più tardi o passarla ad altri.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Copia numero di smazzata&lt;/b&gt; copia il numero della griglia su cui stai giocando.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Esce dal gioco, conservando la partita per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Salva la partita in un file.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Apre una partita salvata.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Una partita che lasci incompiuta, con Esci, il pulsante di chiusura o la fine della sessione, viene conservata e torna in pausa al prossimo avvio; lo stesso vale per una partita di cui nascondi o riduci a icona la finestra, che nel frattempo va in pausa. Subito dopo Inizia, la scelta di una dimensione, Apri partita o Gioca una smazzata, e fino alla prima mossa della nuova partita, Annulla riporta la partita che hai lasciato. Una partita vinta, o finita da Risolvi, non viene conservata.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Le partite conservate e i tuoi migliori risultati si trovano nella cartella del gioco tra i tuoi dati (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); le partite salvate sono dove le salvi. Solo una smazzata nuova giocata dall’inizio conta per i migliori risultati.</translation>
     </message>
 </context>
 <context>

@@ -16,20 +16,8 @@
         <translation>プレイヤーのデータを置くフォルダーがわかりません</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>「%1」はファイルではなくフォルダーです</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>「%1」は通常のファイルではありません</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>「%1」はベスト記録のファイルにしては大きすぎます</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>「%1」を読み込めません%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>「%1」は Tessarine のベスト記録のファイルではありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>フォルダーがあるべき場所に「%1」というファイルがあります</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>フォルダー「%1」を作成できません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>「%1」に書き込めません%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>この勝利をベスト記録に保存できませんでした: %1。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>「%1」は読み取り専用のため書き込めません</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>「%1」はゲームの別のウィンドウが使用中です</translation>
     </message>
 </context>
 <context>
@@ -108,16 +85,27 @@
         <translation>画像は一度に一つだけです（%1 と %2 は同時に指定できません）</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 は配置番号ではありません（例: 4-2718281828）</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal には配置番号が必要です（例: 4-2718281828）</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
@@ -127,11 +115,13 @@ Options:
 スライドパズル: タイルを元の位置に動かして画像を完成させます。
 
 引数:
-  画像           遊ぶ BMP、GIF、JPEG、PNG、WebP 画像。「画像を開く」と同じように
-                 読み込み、全体が収まるように合わせます
+  画像           遊ぶ BMP、GIF、JPEG、PNG、WebP、HEIC、AVIF 画像。
+                 「画像を開く」と同じように読み込み、全体が収まるように
+                 合わせます
 
 オプション:
   --natural      画像を全体に合わせず、左上隅から実寸で表示します
+  --deal 番号    その配置番号の盤で始めます（例: 4-2718281828）
   -h, --help     このヘルプを表示して終了します
   -v, --version  バージョンを表示して終了します
   --             続く引数は - で始まっていても画像として扱います
@@ -143,6 +133,56 @@ Options:
     <message>
         <source>Fit the whole picture</source>
         <translation>画像全体を合わせる</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>ゲームを保存</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>ゲームを開く</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>フォルダー「%1」を作成できません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>「%1」に書き込めません</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>プレイヤーのデータを置くフォルダーがわかりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>フォルダーがあるべき場所に「%1」というファイルがあります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>「%1」はファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>「%1」は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>「%1」を読み込めません%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>「%1」は読み取り専用のため書き込めません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>「%1」に書き込めません%2</translation>
     </message>
 </context>
 <context>
@@ -358,16 +398,47 @@ Options:
         <translation>画像を貼り付け(&amp;P)</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation>（準備中…）</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation>（計算中…）</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>遊び方(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>番号を指定して遊ぶ(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>ゲームを開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>ゲームを保存(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>配置番号をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>配置番号 %1 をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>ヒント(&amp;H)（準備中…）</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>自動で解く(&amp;S)（準備中…）</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>ヒント(&amp;H)（計算中…）</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>自動で解く(&amp;S)（計算中…）</translation>
     </message>
 </context>
 <context>
@@ -583,6 +654,109 @@ Keep Smiling .... :-)</source>
         <source>Hint: getting ready…</source>
         <translation>ヒント: 準備中…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>ゲームを次回の起動まで残しておけません: %1。</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>このゲームは新しい配置から始めたものではないため、ベスト記録には数えられません。</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>前回中断したゲームを復元できませんでした。</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Tessarine ゲーム (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>ゲームを保存できません: %1。</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>ゲームを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>そのファイルはありません。</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>その盤はタイルを滑らせてもたどり着けない配置です。</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>ゲーム「%1」を開けません:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>ゲームを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>番号を指定して遊ぶ</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>配置番号（例: 4-2718281828）:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>「%1」は配置番号ではありません。3 から 7 の大きさ、ハイフン、10 桁までの数字を 4-2718281828 のように続けます。</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>ファイルが 1 MiB を超えており、保存したゲームにしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Tessarine で保存したゲームではありません。</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>新しいバージョンの Tessarine で保存されています。</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>%1 行目が壊れています。</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>%1 手目の移動ができません。</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>そのゲームはすでにクリアしています。</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -645,10 +819,6 @@ Keep Smiling .... :-)</source>
     <message>
         <source>About the game.</source>
         <translation>このゲームについて。</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>ゲームを終了します。</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -719,8 +889,36 @@ Keep Smiling .... :-)</source>
         <translation>ゲームが保存するもの</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>ゲームが保存するのはベスト記録だけで、データ用のゲーム専用フォルダーに置かれます。記録を更新した勝利はそのことを知らせます。</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;番号を指定して遊ぶ&lt;/b&gt;は、4-2718281828 のような配置番号の盤を並べます。どのコンピューターでも同じ盤になるので、友達と競えます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;ゲームを開く&lt;/b&gt;と&lt;b&gt;ゲームを保存&lt;/b&gt;は、すべての手を含めたゲームを好きなファイルに読み書きします。あとで続きを遊んだり、人に渡したりできます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;配置番号をコピー&lt;/b&gt;は、いま遊んでいる盤の番号をコピーします。</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>ゲームを終了し、次回の起動まで残しておきます。</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>ゲームをファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>保存したゲームを開きます。</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>「終了」、閉じるボタン、セッションの終わりで未完成のまま離れたゲームは残され、次回の起動時に一時停止した状態で戻ります。ウィンドウを隠したり最小化したりしたゲームも同じで、その間は一時停止します。「スタート」、大きさの選択、「ゲームを開く」、「番号を指定して遊ぶ」の直後から新しいゲームの最初の一手までは、「元に戻す」で離れたゲームに戻れます。クリアしたゲームや「自動で解く」で完成したゲームは残りません。</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>残されたゲームとベスト記録は、データ内のゲーム専用フォルダー（&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;）にあります。自分で保存したゲームは保存した場所にあります。ベスト記録に数えられるのは、新しい配置を最初から遊んだゲームだけです。</translation>
     </message>
 </context>
 <context>

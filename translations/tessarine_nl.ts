@@ -16,20 +16,8 @@
         <translation>er is geen map bekend voor de gegevens van de speler</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>‘%1’ is een map, geen bestand</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>‘%1’ is geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>‘%1’ is te groot voor een bestand met beste resultaten</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>‘%1’ kan niet worden gelezen%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>‘%1’ is geen bestand met beste resultaten van Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>‘%1’ is een bestand waar een map hoort te staan</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>de map ‘%1’ kan niet worden aangemaakt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>‘%1’ kan niet worden geschreven%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Deze overwinning kon niet bij de beste resultaten worden bewaard: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>‘%1’ kan niet worden geschreven, omdat het alleen-lezen is</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>‘%1’ is in gebruik door een ander venster van het spel</translation>
     </message>
 </context>
 <context>
@@ -110,31 +87,45 @@
         <translation>één afbeelding tegelijk, niet %1 en %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 is geen spelnummer, zoals 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal heeft een spelnummer nodig, zoals 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Gebruik: tessarine [opties] [--] [afbeelding]
-Een schuifpuzzel met afbeeldingen: schuif de stukjes op hun plaats tot de afbeelding compleet is.
+Een schuifpuzzel met afbeeldingen: schuif de stukjes op hun plaats tot de
+afbeelding compleet is.
 
 Argumenten:
-  afbeelding     een BMP-, GIF-, JPEG-, PNG- of WebP-afbeelding om mee te spelen,
-                 geladen zoals ‘Afbeelding laden’ zou doen, in zijn geheel passend
+  afbeelding     een BMP-, GIF-, JPEG-, PNG-, WebP-, HEIC- of AVIF-afbeelding om
+                 mee te spelen, geladen zoals ‘Afbeelding laden’ zou doen, in
+                 zijn geheel passend
 
 Opties:
   --natural      afbeeldingen op ware grootte tonen, vanaf de linkerbovenhoek,
                  in plaats van in hun geheel passend
+  --deal NUMMER  beginnen met het bord van dat spelnummer, zoals 4-2718281828
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
   --             wat volgt is de afbeelding, ook als die met - begint
@@ -146,6 +137,56 @@ Opties:
     <message>
         <source>Fit the whole picture</source>
         <translation>Hele afbeelding passend maken</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Spel opslaan</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Spel openen</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>de map ‘%1’ kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>‘%1’ kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>er is geen map bekend voor de gegevens van de speler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>‘%1’ is een bestand waar een map hoort te staan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>‘%1’ is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>‘%1’ is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>‘%1’ kan niet worden gelezen%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>‘%1’ kan niet worden geschreven, omdat het alleen-lezen is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>‘%1’ kan niet worden geschreven%2</translation>
     </message>
 </context>
 <context>
@@ -361,16 +402,47 @@ Opties:
         <translation>Afbeelding &amp;plakken</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (voorbereiden…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (bezig…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>&amp;Speluitleg</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>Spel &amp;met nummer…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Spel op&amp;enen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>Spel opsl&amp;aan…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>Spelnummer &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>Spelnummer %1 &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>&amp;Hint (voorbereiden…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>Op&amp;lossen (voorbereiden…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>&amp;Hint (bezig…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>Op&amp;lossen (bezig…)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +659,109 @@ Blijf lachen .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Hint: voorbereiden…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Je spel kan niet worden bewaard voor de volgende start: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Dit spel telt niet mee voor de beste resultaten, omdat het niet vanaf een nieuw gedeeld bord is gespeeld.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>Het spel van de vorige keer kon niet worden teruggehaald.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Tessarine-spellen (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>spel</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>Het spel kan niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Spel niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Dat bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Het bord ervan is niet te bereiken door stukjes te schuiven.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>Het spel ‘%1’ kan niet worden geopend:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Spel niet geopend</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Spel met nummer</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>Het spelnummer, zoals 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>‘%1’ is geen spelnummer: een grootte van 3 tot 7, een streepje en hoogstens tien cijfers, zoals 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Het is groter dan 1 MiB, te groot voor een opgeslagen spel.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Het is geen spel dat door Tessarine is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Het is opgeslagen door een nieuwere versie van Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Het is afgebroken.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Regel %1 ervan is beschadigd.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Zet %1 ervan kan niet worden gedaan.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Het spel erin is al gewonnen.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -649,10 +824,6 @@ Blijf lachen .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>Over het spel.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Het spel afsluiten.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -723,8 +894,36 @@ Blijf lachen .... :-)</translation>
         <translation>Wat het spel bewaart</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Je beste resultaten, en verder niets, worden bewaard in de eigen map van het spel bij je gegevens; een overwinning die er een verbetert, meldt dat.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Spel met nummer&lt;/b&gt; deelt het bord van een spelnummer, zoals 4-2718281828: hetzelfde bord op elke computer, om een wedstrijdje te doen met een vriend.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Spel openen&lt;/b&gt; en &lt;b&gt;Spel opslaan&lt;/b&gt; lezen en schrijven een spel in een bestand naar keuze, met al zijn zetten, om later verder te spelen of door te geven.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Spelnummer kopiëren&lt;/b&gt; kopieert het nummer van het bord waarop je speelt.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Het spel afsluiten en het bewaren voor de volgende start.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Het spel in een bestand opslaan.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Een opgeslagen spel openen.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Een spel dat je onaf achterlaat, via Afsluiten, de sluitknop of het einde van je sessie, wordt bewaard en komt bij de volgende start gepauzeerd terug; net als een spel waarvan je het venster verbergt of minimaliseert, dat intussen pauzeert. Direct na Starten, het kiezen van een grootte, Spel openen of Spel met nummer, en tot de eerste zet van het nieuwe spel, haalt Ongedaan maken het spel terug dat je verliet. Een spel dat je wint, of dat Oplossen heeft afgemaakt, wordt niet bewaard.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>De bewaarde spellen en je beste resultaten staan in de eigen map van het spel bij je gegevens (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); opgeslagen spellen staan waar je ze opslaat. Alleen een nieuw gedeeld bord, vanaf het begin gespeeld, telt mee voor de beste resultaten.</translation>
     </message>
 </context>
 <context>

@@ -16,20 +16,8 @@
         <translation>nie jest znany żaden folder na dane gracza</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>„%1” to folder, a nie plik</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>„%1” nie jest zwykłym plikiem</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>„%1” jest za duży, by był plikiem najlepszych wyników</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>nie można odczytać „%1”%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>„%1” nie jest plikiem najlepszych wyników Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>„%1” jest plikiem tam, gdzie powinien być folder</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>nie można utworzyć folderu „%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>nie można zapisać „%1”%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Nie udało się zapisać tej wygranej wśród najlepszych wyników: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>nie można zapisać „%1”, bo jest tylko do odczytu</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>„%1” jest zajęty przez inne okno gry</translation>
     </message>
 </context>
 <context>
@@ -112,31 +89,44 @@
         <translation>jeden obraz naraz, nie %1 i %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 nie jest numerem rozdania, np. 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal wymaga numeru rozdania, np. 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Użycie: tessarine [opcje] [--] [obraz]
-Przesuwana układanka z obrazka: przesuwaj kafelki na miejsca, aż obraz będzie cały.
+Przesuwana układanka z obrazka: przesuwaj kafelki na miejsca, aż obraz
+będzie cały.
 
 Argumenty:
-  obraz          obraz BMP, GIF, JPEG, PNG lub WebP do gry, wczytany
+  obraz          obraz BMP, GIF, JPEG, PNG, WebP, HEIC lub AVIF do gry, wczytany
                  tak jak przez „Wczytaj obraz”, dopasowany w całości
 
 Opcje:
   --natural      pokazuje obrazy w naturalnym rozmiarze, od lewego górnego
                  rogu, zamiast dopasowanych w całości
+  --deal NUMER   zaczyna od planszy tego rozdania, np. 4-2718281828
   -h, --help     pokazuje tę pomoc i kończy
   -v, --version  pokazuje wersję i kończy
   --             to, co następuje, jest obrazem, nawet jeśli zaczyna się od -
@@ -148,6 +138,56 @@ Opcje:
     <message>
         <source>Fit the whole picture</source>
         <translation>Dopasuj cały obraz</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Zapisz grę</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Otwórz grę</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>nie można utworzyć folderu „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>nie można zapisać „%1”</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>nie jest znany żaden folder na dane gracza</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>„%1” jest plikiem tam, gdzie powinien być folder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>„%1” to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>„%1” nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>nie można odczytać „%1”%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>nie można zapisać „%1”, bo jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>nie można zapisać „%1”%2</translation>
     </message>
 </context>
 <context>
@@ -363,16 +403,47 @@ Opcje:
         <translation>Wkl&amp;ej obraz</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (przygotowanie…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (liczenie…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>&amp;Jak grać</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>&amp;Zagraj rozdanie…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Otwórz &amp;grę…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>Zapi&amp;sz grę…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>&amp;Kopiuj numer rozdania</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>&amp;Kopiuj numer rozdania %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>Po&amp;dpowiedź (przygotowanie…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>&amp;Rozwiąż (przygotowanie…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>Po&amp;dpowiedź (liczenie…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>&amp;Rozwiąż (liczenie…)</translation>
     </message>
 </context>
 <context>
@@ -590,6 +661,109 @@ Uśmiechaj się dalej .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Podpowiedź: przygotowanie…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Nie można zachować gry na następne uruchomienie: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Ta gra nie liczy się do najlepszych wyników, bo nie została rozegrana od nowego rozdania.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>Nie udało się przywrócić gry pozostawionej ostatnim razem.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Gry Tessarine (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>gra</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>Nie można zapisać gry: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Gra nie została zapisana</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Jego planszy nie da się uzyskać przesuwaniem kafelków.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>Nie można otworzyć gry „%1”:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Gra nie została otwarta</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Zagraj rozdanie</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>Numer rozdania, np. 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>„%1” nie jest numerem rozdania: rozmiar od 3 do 7, łącznik i do dziesięciu cyfr, np. 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Ma ponad 1 MiB, za dużo jak na zapisaną grę.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Nie jest grą zapisaną przez Tessarine.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Został zapisany przez nowszą wersję Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Jest niekompletny.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Jego wiersz %1 jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Jego ruchu %1 nie da się wykonać.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Zapisana w nim gra jest już wygrana.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -652,10 +826,6 @@ Uśmiechaj się dalej .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>O grze.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Kończy grę.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -726,8 +896,36 @@ Uśmiechaj się dalej .... :-)</translation>
         <translation>Co gra zapisuje</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Twoje najlepsze wyniki, i nic poza nimi, są zapisywane we własnym folderze gry wśród twoich danych; wygrana, która pobije któryś z nich, powie ci o tym.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Zagraj rozdanie&lt;/b&gt; rozkłada planszę o podanym numerze rozdania, np. 4-2718281828: tę samą planszę na każdym komputerze, by ścigać się ze znajomym.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Otwórz grę&lt;/b&gt; i &lt;b&gt;Zapisz grę&lt;/b&gt; wczytują i zapisują grę w wybranym pliku, ze wszystkimi ruchami, by dokończyć ją później albo komuś przekazać.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Kopiuj numer rozdania&lt;/b&gt; kopiuje numer planszy, na której grasz.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Kończy grę, zachowując ją na następne uruchomienie.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Zapisuje grę w pliku.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Otwiera zapisaną grę.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Gra pozostawiona niedokończona, przez Zakończ, przycisk zamykania okna lub koniec sesji, zostaje zachowana i wraca wstrzymana przy następnym uruchomieniu; tak samo gra, której okno ukryjesz lub zminimalizujesz, a która w tym czasie jest wstrzymana. Zaraz po Rozpocznij, wyborze rozmiaru, Otwórz grę lub Zagraj rozdanie, aż do pierwszego ruchu nowej gry, Cofnij przywraca pozostawioną grę. Gra wygrana lub dokończona przez Rozwiąż nie jest zachowywana.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Zachowane gry i najlepsze wyniki są we własnym folderze gry wśród danych użytkownika (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); zapisane gry są tam, gdzie je zapiszesz. Do najlepszych wyników liczy się tylko nowe rozdanie rozegrane od początku.</translation>
     </message>
 </context>
 <context>

@@ -16,20 +16,8 @@
         <translation>nenhuma pasta é conhecida para os dados do jogador</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>“%1” é uma pasta, não um arquivo</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>“%1” não é um arquivo comum</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>“%1” é grande demais para ser um arquivo de melhores resultados</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>não é possível ler “%1”%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>“%1” não é um arquivo de melhores resultados do Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>“%1” é um arquivo onde deveria haver uma pasta</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>não é possível criar a pasta “%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>não é possível gravar “%1”%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Não foi possível guardar esta vitória entre os melhores resultados: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>não é possível gravar “%1”, pois ele é somente leitura</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>“%1” está em uso por outra janela do jogo</translation>
     </message>
 </context>
 <context>
@@ -110,31 +87,44 @@
         <translation>uma imagem de cada vez, não %1 e %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 não é um número de partida, como 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal precisa de um número de partida, como 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Uso: tessarine [opções] [--] [imagem]
-Um quebra-cabeça deslizante de imagens: deslize as peças para o lugar e complete a imagem.
+Um quebra-cabeça deslizante de imagens: deslize as peças para o lugar e
+complete a imagem.
 
 Argumentos:
-  imagem         uma imagem BMP, GIF, JPEG, PNG ou WebP para jogar, carregada
-                 como “Carregar imagem” faria, ajustada por inteiro
+  imagem         uma imagem BMP, GIF, JPEG, PNG, WebP, HEIC ou AVIF para jogar,
+                 carregada como “Carregar imagem” faria, ajustada por inteiro
 
 Opções:
   --natural      mostra as imagens no tamanho natural, a partir do canto
                  superior esquerdo, em vez de ajustadas por inteiro
+  --deal NÚMERO  começa com o tabuleiro dessa partida, por exemplo 4-2718281828
   -h, --help     mostra esta ajuda e sai
   -v, --version  mostra a versão e sai
   --             o que vem depois é a imagem, mesmo que comece com -
@@ -146,6 +136,56 @@ Opções:
     <message>
         <source>Fit the whole picture</source>
         <translation>Ajustar a imagem inteira</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Abrir jogo</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>não é possível criar a pasta “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>não é possível gravar “%1”</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>nenhuma pasta é conhecida para os dados do jogador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>“%1” é um arquivo onde deveria haver uma pasta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>“%1” é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>“%1” não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>não é possível ler “%1”%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>não é possível gravar “%1”, pois ele é somente leitura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>não é possível gravar “%1”%2</translation>
     </message>
 </context>
 <context>
@@ -361,16 +401,47 @@ Opções:
         <translation>Co&amp;lar imagem</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (preparando…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (calculando…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>Como &amp;jogar</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>Jogar uma &amp;partida…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>A&amp;brir jogo…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>Sal&amp;var jogo…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>C&amp;opiar número da partida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>C&amp;opiar número da partida %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>D&amp;ica (preparando…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>Re&amp;solver (preparando…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>D&amp;ica (calculando…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>Re&amp;solver (calculando…)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +658,109 @@ Continue sorrindo .... :-)</translation>
         <source>Hint: getting ready…</source>
         <translation>Dica: preparando…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Não é possível guardar seu jogo para o próximo início: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Este jogo não conta para os melhores resultados, pois não foi jogado desde o início de uma partida nova.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>Não foi possível recuperar o jogo deixado da última vez.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Jogos do Tessarine (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>jogo</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>Não é possível salvar o jogo: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Jogo não salvo</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Seu tabuleiro não pode ser alcançado deslizando as peças.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>Não é possível abrir o jogo “%1”:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Jogo não aberto</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Jogar uma partida</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>O número da partida, por exemplo 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>“%1” não é um número de partida: um tamanho de 3 a 7, um hífen e até dez dígitos, por exemplo 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Ele tem mais de 1 MiB, grande demais para ser um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Ele não é um jogo salvo pelo Tessarine.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Ele foi salvo por uma versão mais nova do Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Ele está incompleto.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Sua linha %1 está danificada.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Sua jogada %1 não pode ser feita.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Seu jogo já está ganho.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -649,10 +823,6 @@ Continue sorrindo .... :-)</translation>
     <message>
         <source>About the game.</source>
         <translation>Sobre o jogo.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Sai do jogo.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -723,8 +893,36 @@ Continue sorrindo .... :-)</translation>
         <translation>O que o jogo guarda</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Seus melhores resultados, e nada mais, ficam guardados na pasta do próprio jogo entre os seus dados; uma vitória que supera algum deles avisa você.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Jogar uma partida&lt;/b&gt; distribui o tabuleiro de um número de partida, por exemplo 4-2718281828: o mesmo tabuleiro em qualquer computador, para apostar corrida com um amigo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Abrir jogo&lt;/b&gt; e &lt;b&gt;Salvar jogo&lt;/b&gt; leem e gravam um jogo em um arquivo de sua escolha, com todas as jogadas, para continuar depois ou passar adiante.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Copiar número da partida&lt;/b&gt; copia o número do tabuleiro em que você está jogando.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Sai do jogo, guardando-o para o próximo início.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Salva o jogo em um arquivo.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Abre um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Um jogo que você deixa sem terminar, por Sair, pelo botão de fechar ou pelo fim da sessão, é guardado e volta pausado no próximo início; o mesmo vale para um jogo cuja janela você oculta ou minimiza, que fica pausado enquanto isso. Logo depois de Iniciar, da escolha de um tamanho, de Abrir jogo ou de Jogar uma partida, e até a primeira jogada do novo jogo, Desfazer traz de volta o jogo que você deixou. Um jogo que você vence, ou que Resolver terminou, não é guardado.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Os jogos guardados e seus melhores resultados ficam na pasta do próprio jogo entre seus dados (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); os jogos salvos ficam onde você os salvar. Só uma partida nova jogada desde o início conta para os melhores resultados.</translation>
     </message>
 </context>
 <context>

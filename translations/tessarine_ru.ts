@@ -16,20 +16,8 @@
         <translation>неизвестна папка для данных игрока</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>«%1» — это папка, а не файл</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>«%1» — не обычный файл</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>«%1» слишком велик для файла лучших результатов</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>не удаётся прочитать «%1»%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>«%1» — не файл лучших результатов Tessarine</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>«%1» — файл там, где должна быть папка</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>не удаётся создать папку «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>не удаётся записать «%1»%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>Эту победу не удалось сохранить среди лучших результатов: %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>не удаётся записать «%1»: файл доступен только для чтения</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>«%1» занят другим окном игры</translation>
     </message>
 </context>
 <context>
@@ -112,31 +89,45 @@
         <translation>только одна картинка за раз, а не %1 и %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 — не номер расклада вида 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>после --deal нужен номер расклада, например 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
 </source>
         <extracomment>The answer to --help, in a terminal: keep the options&apos; names and the column the descriptions start in, and lines within 80 characters.</extracomment>
         <translation>Использование: tessarine [параметры] [--] [картинка]
-Головоломка-пятнашки из картинки: передвигайте фишки на места, пока картинка не соберётся.
+Головоломка-пятнашки из картинки: передвигайте фишки на места, пока картинка
+не соберётся.
 
 Аргументы:
-  картинка       картинка BMP, GIF, JPEG, PNG или WebP для игры, загруженная
-                 так же, как через «Загрузить картинку», целиком вписанная
+  картинка       картинка BMP, GIF, JPEG, PNG, WebP, HEIC или AVIF для игры,
+                 загруженная так же, как через «Загрузить картинку», целиком
+                 вписанная
 
 Параметры:
   --natural      показывать картинки в натуральную величину, от левого
                  верхнего угла, а не целиком вписанными
+  --deal НОМЕР   начать с поля этого расклада, например 4-2718281828
   -h, --help     показать эту справку и выйти
   -v, --version  показать версию и выйти
   --             дальше идёт картинка, даже если её имя начинается с -
@@ -148,6 +139,56 @@ Options:
     <message>
         <source>Fit the whole picture</source>
         <translation>Вписать картинку целиком</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>Открыть игру</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>не удаётся создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>не удаётся записать «%1»</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>неизвестна папка для данных игрока</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>«%1» — файл там, где должна быть папка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>«%1» — это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>«%1» — не обычный файл</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>не удаётся прочитать «%1»%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>не удаётся записать «%1»: файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>не удаётся записать «%1»%2</translation>
     </message>
 </context>
 <context>
@@ -363,16 +404,47 @@ Options:
         <translation>&amp;Вставить картинку</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation> (подготовка…)</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation> (вычисление…)</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>&amp;Как играть</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>&amp;Сыграть расклад…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>О&amp;ткрыть игру…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>Сохр&amp;анить игру…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>Коп&amp;ировать номер расклада</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>Коп&amp;ировать номер расклада %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>По&amp;дсказка (подготовка…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>&amp;Решить (подготовка…)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>По&amp;дсказка (вычисление…)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>&amp;Решить (вычисление…)</translation>
     </message>
 </context>
 <context>
@@ -590,6 +662,109 @@ Keep Smiling .... :-)</source>
         <source>Hint: getting ready…</source>
         <translation>Подсказка: подготовка…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>Не удаётся сохранить вашу игру до следующего запуска: %1.</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>Эта игра не учитывается в лучших результатах: она сыграна не с нового расклада.</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>Не удалось вернуть игру, оставленную в прошлый раз.</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Игры Tessarine (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>игра</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>Не удаётся сохранить игру: %1.</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>Игра не сохранена</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>Такого файла нет.</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>Его поле нельзя получить, передвигая фишки.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>Не удаётся открыть игру «%1»:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>Игра не открыта</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>Сыграть расклад</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>Номер расклада, например 4-2718281828:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>«%1» — не номер расклада: размер от 3 до 7, дефис и до десяти цифр, например 4-2718281828.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>Он больше 1 МиБ — слишком велик для сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>Это не игра, сохранённая Tessarine.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>Он сохранён более новой версией Tessarine.</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Он обрезан.</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>Его строка %1 повреждена.</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>Его ход %1 невозможно сделать.</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>Игра в нём уже выиграна.</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -652,10 +827,6 @@ Keep Smiling .... :-)</source>
     <message>
         <source>About the game.</source>
         <translation>Об игре.</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>Выйти из игры.</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -726,8 +897,36 @@ Keep Smiling .... :-)</source>
         <translation>Что сохраняет игра</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>Ваши лучшие результаты — и больше ничего — хранятся в собственной папке игры среди ваших данных; победа, которая побьёт один из них, сообщит об этом.</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;Сыграть расклад&lt;/b&gt; раскладывает поле по номеру расклада, например 4-2718281828: то же поле на любом компьютере, чтобы посоревноваться с другом.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;Открыть игру&lt;/b&gt; и &lt;b&gt;Сохранить игру&lt;/b&gt; читают и записывают игру в выбранный вами файл, со всеми ходами, чтобы доиграть позже или передать другому.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;Копировать номер расклада&lt;/b&gt; копирует номер поля, на котором вы играете.</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>Выйти из игры, сохранив её до следующего запуска.</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>Сохранить игру в файл.</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>Открыть сохранённую игру.</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>Игра, которую вы оставили незаконченной — кнопкой «Выход», закрытием окна или с концом сеанса, — сохраняется и при следующем запуске возвращается на паузе; так же и игра, окно которой вы скрыли или свернули: тем временем она стоит на паузе. Сразу после «Начать», выбора размера, «Открыть игру» или «Сыграть расклад» и до первого хода новой игры «Отменить» возвращает оставленную игру. Выигранная игра или игра, законченная через «Решить», не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>Оставленные игры и ваши лучшие результаты хранятся в собственной папке игры среди ваших данных (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); сохранённые игры — там, куда вы их сохранили. В лучших результатах учитывается только новый расклад, сыгранный с самого начала.</translation>
     </message>
 </context>
 <context>

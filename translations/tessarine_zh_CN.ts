@@ -16,20 +16,8 @@
         <translation>找不到存放玩家数据的文件夹</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder, not a file</source>
-        <translation>“%1”是文件夹，不是文件</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a plain file</source>
-        <translation>“%1”不是普通文件</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is too large to be a file of best results</source>
         <translation>“%1”太大，不可能是最佳成绩文件</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read%2</source>
-        <translation>无法读取“%1”%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer version of Tessarine</source>
@@ -38,18 +26,6 @@
     <message>
         <source>&quot;%1&quot; is not a file of Tessarine&apos;s best results</source>
         <translation>“%1”不是 Tessarine 的最佳成绩文件</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file where a folder should be</source>
-        <translation>“%1”应是文件夹，却是一个文件</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>无法创建文件夹“%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written%2</source>
-        <translation>无法写入“%1”%2</translation>
     </message>
     <message>
         <source>%1 × %1</source>
@@ -72,8 +48,9 @@
         <translation>无法把这次胜利记入最佳成绩：%1。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
-        <translation>无法写入“%1”，它是只读的</translation>
+        <source>&quot;%1&quot; is held by another window of the game</source>
+        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
+        <translation>“%1”正被本游戏的另一个窗口占用</translation>
     </message>
 </context>
 <context>
@@ -108,16 +85,27 @@
         <translation>一次只能一张图片，不能同时是 %1 和 %2</translation>
     </message>
     <message>
+        <source>%1 is not a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: %1 is what followed --deal.</extracomment>
+        <translation>%1 不是开局编号，开局编号形如 4-2718281828</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number, such as 4-2718281828</source>
+        <extracomment>A mistake on the command line: --deal came last.</extracomment>
+        <translation>--deal 需要一个开局编号，例如 4-2718281828</translation>
+    </message>
+    <message>
         <source>Usage: tessarine [options] [--] [picture]
 A sliding-tile picture puzzle: slide the tiles home to make the picture whole.
 
 Arguments:
-  picture        a BMP, GIF, JPEG, PNG or WebP picture to play with, loaded
-                 as Load Picture would load it, fitted whole
+  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play
+                 with, loaded as Load Picture would load it, fitted whole
 
 Options:
   --natural      show pictures at their natural size, from the top-left
                  corner, instead of fitted whole
+  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828
   -h, --help     show this help and end
   -v, --version  show the version and end
   --             what follows is the picture, even if it starts with -
@@ -127,11 +115,12 @@ Options:
 滑块拼图游戏：把图块滑回原位，拼出完整的图片。
 
 参数：
-  图片           用来游戏的 BMP、GIF、JPEG、PNG 或 WebP 图片，
+  图片           用来游戏的 BMP、GIF、JPEG、PNG、WebP、HEIC 或 AVIF 图片，
                  载入方式与“载入图片”相同，整张缩放适配
 
 选项：
   --natural      以原始大小从左上角显示图片，而不是整张缩放适配
+  --deal 编号    以该开局编号的棋盘开始，例如 4-2718281828
   -h, --help     显示本帮助并退出
   -v, --version  显示版本并退出
   --             其后的参数是图片，即使以 - 开头
@@ -143,6 +132,56 @@ Options:
     <message>
         <source>Fit the whole picture</source>
         <translation>缩放显示整张图片</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <translation>保存游戏</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
+        <translation>打开游戏</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFiles</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written</source>
+        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
+        <translation>无法写入“%1”</translation>
+    </message>
+    <message>
+        <source>no folder is known for the player&apos;s data</source>
+        <translation>找不到存放玩家数据的文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file where a folder should be</source>
+        <translation>“%1”应是文件夹，却是一个文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file</source>
+        <translation>“%1”是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation>“%1”不是普通文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read%2</source>
+        <translation>无法读取“%1”%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written, as it is read-only</source>
+        <translation>无法写入“%1”，它是只读的</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written%2</source>
+        <translation>无法写入“%1”%2</translation>
     </message>
 </context>
 <context>
@@ -358,16 +397,47 @@ Options:
         <translation>粘贴图片(&amp;P)</translation>
     </message>
     <message>
-        <source> (getting ready…)</source>
-        <translation>（准备中…）</translation>
-    </message>
-    <message>
-        <source> (working…)</source>
-        <translation>（计算中…）</translation>
-    </message>
-    <message>
         <source>Ho&amp;w to Play</source>
         <translation>玩法说明(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Play a &amp;Deal…</source>
+        <translation>按编号开局(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>打开游戏(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game…</source>
+        <translation>保存游戏(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <extracomment>The board&apos;s menu: copies the number that deals the board on the board now, such as 4-2718281828, for the player to share.</extracomment>
+        <translation>复制开局编号(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <translation>复制开局编号 %1(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (getting ready…)</source>
+        <extracomment>The solver reads or builds its tables; the item comes back by itself.</extracomment>
+        <translation>提示(&amp;H)（准备中…）</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (getting ready…)</source>
+        <translation>自动解答(&amp;S)（准备中…）</translation>
+    </message>
+    <message>
+        <source>&amp;Hint (working…)</source>
+        <extracomment>The solver is finding the next move; the item comes back by itself.</extracomment>
+        <translation>提示(&amp;H)（计算中…）</translation>
+    </message>
+    <message>
+        <source>&amp;Solve (working…)</source>
+        <translation>自动解答(&amp;S)（计算中…）</translation>
     </message>
 </context>
 <context>
@@ -583,6 +653,109 @@ Keep Smiling .... :-)</source>
         <source>Hint: getting ready…</source>
         <translation>提示：准备中…</translation>
     </message>
+    <message>
+        <source>Your game cannot be kept for the next start: %1.</source>
+        <extracomment>%1 is why, such as: the folder &quot;…&quot; cannot be made.</extracomment>
+        <translation>无法为下次启动保留你的游戏：%1。</translation>
+    </message>
+    <message>
+        <source>This game is not counted among the best results, as it was not played from a fresh deal.</source>
+        <extracomment>Added to the win message: a game opened from a file, or taken back to an earlier game, cannot set a best result.</extracomment>
+        <translation>这局游戏不计入最佳成绩，因为它不是从新开局开始玩的。</translation>
+    </message>
+    <message>
+        <source>The game left last time could not be brought back.</source>
+        <extracomment>At start: the game kept when the player last left could not be read.</extracomment>
+        <translation>无法恢复上次离开时的游戏。</translation>
+    </message>
+    <message>
+        <source>Tessarine games (*.tessarine)</source>
+        <extracomment>A filter of the file dialog for saved games: keep the pattern in brackets.</extracomment>
+        <translation>Tessarine 游戏 (*.tessarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name offered for a saved game&apos;s file when its board has no deal number; &quot;.tessarine&quot; follows. One short word fit for a file&apos;s name.</extracomment>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>The game cannot be saved: %1.</source>
+        <extracomment>%1 is why, such as: &quot;…/4-2718281828.tessarine&quot; cannot be written.</extracomment>
+        <translation>无法保存游戏：%1。</translation>
+    </message>
+    <message>
+        <source>Game Not Saved</source>
+        <translation>游戏未保存</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <extracomment>Why a saved game cannot be opened, on its own line.</extracomment>
+        <translation>没有这个文件。</translation>
+    </message>
+    <message>
+        <source>its board cannot be reached by sliding tiles.</source>
+        <translation>它的棋盘无法通过滑动图块得到。</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; cannot be opened:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 the reason, a sentence of its own on the next line, such as: it is cut short.</extracomment>
+        <translation>无法打开游戏“%1”：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Game Not Opened</source>
+        <translation>游戏未打开</translation>
+    </message>
+    <message>
+        <source>Play a Deal</source>
+        <extracomment>The title of the dialog the board&apos;s menu item &quot;Play a Deal…&quot; opens, and the label of its one field, where the player types a deal number.</extracomment>
+        <translation>按编号开局</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s number, such as 4-2718281828:</source>
+        <translation>开局编号，例如 4-2718281828：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a deal number: a size from 3 to 7, a dash and up to ten digits, such as 4-2718281828.</source>
+        <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
+        <translation>“%1”不是开局编号：应为 3 到 7 的大小、一个短横线和最多十位数字，例如 4-2718281828。</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, too large to be a saved game.</source>
+        <extracomment>Why a saved game cannot be opened: a sentence on its own line under &apos;The game &quot;…&quot; cannot be opened:&apos;. &quot;it&quot; is the file.</extracomment>
+        <translation>文件超过 1 MiB，太大，不可能是保存的游戏。</translation>
+    </message>
+    <message>
+        <source>it is not a game saved by Tessarine.</source>
+        <translation>它不是 Tessarine 保存的游戏。</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Tessarine.</source>
+        <translation>它由更新版本的 Tessarine 保存。</translation>
+    </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>文件不完整。</translation>
+    </message>
+    <message>
+        <source>its line %1 is damaged.</source>
+        <extracomment>%1 is the number of the file&apos;s line that cannot be read.</extracomment>
+        <translation>文件第 %1 行已损坏。</translation>
+    </message>
+    <message>
+        <source>its move %1 cannot be made.</source>
+        <extracomment>%1 is the number of the saved move, counted from the game&apos;s start.</extracomment>
+        <translation>其中第 %1 步无法走出。</translation>
+    </message>
+    <message>
+        <source>its game is already won.</source>
+        <translation>其中的游戏已经赢了。</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -645,10 +818,6 @@ Keep Smiling .... :-)</source>
     <message>
         <source>About the game.</source>
         <translation>关于本游戏。</translation>
-    </message>
-    <message>
-        <source>Exit the game.</source>
-        <translation>退出游戏。</translation>
     </message>
     <message>
         <source>Hint: outline the tile to move next.</source>
@@ -719,8 +888,36 @@ Keep Smiling .... :-)</source>
         <translation>游戏保存的内容</translation>
     </message>
     <message>
-        <source>Your best results, and nothing else, are kept in the game&apos;s own folder of your data; a win that beats one says so.</source>
-        <translation>游戏只在你数据中它自己的文件夹里保存你的最佳成绩，别的什么都不保存；打破最佳成绩的胜利会告诉你。</translation>
+        <source>&lt;b&gt;Play a Deal&lt;/b&gt; deals the board of a deal number, such as 4-2718281828: the same board on any computer, to race a friend on.</source>
+        <translation>&lt;b&gt;按编号开局&lt;/b&gt;摆出某个开局编号的棋盘，例如 4-2718281828：在任何电脑上都是同一个棋盘，可以和朋友比赛。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Game&lt;/b&gt; and &lt;b&gt;Save Game&lt;/b&gt; read and write a game in a file of your choosing, with all its moves, to play on later or to hand on.</source>
+        <translation>&lt;b&gt;打开游戏&lt;/b&gt;和&lt;b&gt;保存游戏&lt;/b&gt;在你选择的文件中读写游戏，包括它的每一步，方便以后接着玩或转给别人。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Deal Number&lt;/b&gt; copies the number of the board you are playing.</source>
+        <translation>&lt;b&gt;复制开局编号&lt;/b&gt;复制你正在玩的棋盘的编号。</translation>
+    </message>
+    <message>
+        <source>Exit the game, keeping it for the next start.</source>
+        <translation>退出游戏，并保留到下次启动。</translation>
+    </message>
+    <message>
+        <source>Save the game in a file.</source>
+        <translation>把游戏保存到文件。</translation>
+    </message>
+    <message>
+        <source>Open a saved game.</source>
+        <translation>打开保存的游戏。</translation>
+    </message>
+    <message>
+        <source>A game you leave unfinished, by Exit, the close box or the end of your session, is kept and comes back paused at the next start; so does a game whose window you hide or minimise, which pauses meanwhile. Right after Start, a size pick, Open Game or Play a Deal, and until the new game&apos;s first move, Undo brings back the game you left. A game you win, or that Solve finished, is not kept.</source>
+        <translation>未完成就离开的游戏，无论是按“退出”、点窗口的关闭按钮还是会话结束，都会被保留，下次启动时以暂停状态回来；隐藏或最小化窗口的游戏也一样，期间会暂停。在“开始”、选择大小、“打开游戏”或“按编号开局”之后，直到新游戏走出第一步之前，“撤销”可以找回你离开的游戏。赢了的游戏或由“自动解答”完成的游戏不会保留。</translation>
+    </message>
+    <message>
+        <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
+        <translation>保留的游戏和你的最佳成绩存放在你的数据中游戏自己的文件夹里（&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;）；保存的游戏在你保存的位置。只有从头开始玩的新开局才计入最佳成绩。</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,8 @@ WinOutcome BestResults::recordWin(int size, std::int32_t seconds, std::int32_t t
     }
     if (!outcome.beatABest())
         return outcome;
+    //: Why a win could not be kept among the best results: another window of
+    //: the game is writing them. %1 is the file's path.
     outcome.problem =
         heldElsewhere ? tr("\"%1\" is held by another window of the game").arg(shownPath(filePath_))
                       : writeFile();

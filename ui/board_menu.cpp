@@ -53,6 +53,7 @@ void BoardMenu::showDealNumber(const QString& number)
     //: The board's menu: copies the number that deals the board on the
     //: board now, such as 4-2718281828, for the player to share.
     copyDealNumber_->setText(number.isEmpty() ? tr("&Copy Deal Number")
+                                              //: %1 is the deal number, such as 4-2718281828.
                                               : tr("&Copy Deal Number %1").arg(number));
     copyDealNumber_->setEnabled(!number.isEmpty());
 }
@@ -67,6 +68,7 @@ void BoardMenu::offerHelp(SolverController::Offer offer)
         solve_->setText(tr("&Solve (getting ready\u2026)"));
         break;
     case Offer::Working:
+        //: The solver is finding the next move; the item comes back by itself.
         hint_->setText(tr("&Hint (working\u2026)"));
         solve_->setText(tr("&Solve (working\u2026)"));
         break;

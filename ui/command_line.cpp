@@ -34,6 +34,7 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
     for (const QByteArray& argument : arguments) {
         if (std::exchange(dealNext, false)) {
             line.deal = readDealNumber(argument.toStdString());
+            //: A mistake on the command line: %1 is what followed --deal.
             if (!line.deal)
                 return mistake(Said::tr("%1 is not a deal number, such as 4-2718281828")
                                    .arg(QFile::decodeName(argument)));
@@ -62,6 +63,7 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
         }
     }
     if (dealNext)
+        //: A mistake on the command line: --deal came last.
         return mistake(Said::tr("--deal needs a deal number, such as 4-2718281828"));
     return line;
 }

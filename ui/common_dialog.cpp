@@ -38,6 +38,7 @@ std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
 std::optional<QString> QtFileChooser::chooseWhereToSave(const QStringList& nameFilters,
                                                         const QString& suggestedPath)
 {
+    //: The title of the file dialog that saves a game.
     const QString chosen = QFileDialog::getSaveFileName(
         parent_, QCoreApplication::translate("FileChooser", "Save Game"), suggestedPath,
         nameFilters.join(QStringLiteral(";;")));
@@ -46,6 +47,7 @@ std::optional<QString> QtFileChooser::chooseWhereToSave(const QStringList& nameF
 
 std::optional<QString> QtFileChooser::chooseToOpen(const QStringList& nameFilters)
 {
+    //: The title of the file dialog that opens a saved game.
     const QString chosen = QFileDialog::getOpenFileName(
         parent_, QCoreApplication::translate("FileChooser", "Open Game"), {},
         nameFilters.join(QStringLiteral(";;")));

@@ -191,6 +191,8 @@ QString GameKeeper::startFile()
             .arg(kSuffix));
     lock_ = takeLock(path);
     if (!lock_) {
+        //: %1 is the path of a file beside the kept game, which marks it as
+        //: this window's.
         tell(KeptFiles::tr("\"%1\" cannot be written").arg(shownPath(lockName(path))));
         return {};
     }

@@ -397,6 +397,7 @@ void GameWindow::connectParts()
     connect(session_, &GameSession::dealt, this, &GameWindow::showDealNumber);
     connect(session_, &GameSession::gameReplaced, this, &GameWindow::showReplacedGame);
     connect(keeper_, &GameKeeper::cannotKeep, this, [this](const QString& why) {
+        //: %1 is why, such as: the folder "…" cannot be made.
         services_.messageBox->show(tr("Your game cannot be kept for the next start: %1.").arg(why),
                                    {}, MessageBox::Icon::Warning);
     });
@@ -573,6 +574,8 @@ void GameWindow::announceWin()
             tr("The computer solved the puzzle for you, in %n tries.", nullptr, win.tries));
     } else {
         QString text = tr("You have won the Game.....\r\n\r\nKeep Smiling .... :-)");
+        //: Added to the win message: a game opened from a file, or taken back to
+        //: an earlier game, cannot set a best result.
         const QString notCounted =
             win.counted ? QString()
                         : tr("This game is not counted among the best results, as it was not "
@@ -601,6 +604,7 @@ void GameWindow::bringBackLastGame()
         loadKeptPicture_ = found.record.picture.kind == PictureNote::Kind::File;
         return;
     }
+    //: At start: the game kept when the player last left could not be read.
     broughtBackProblem_ = tr("The game left last time could not be brought back.");
 }
 
@@ -634,6 +638,7 @@ namespace {
 
 QStringList gameFilters()
 {
+    //: A filter of the file dialog for saved games: keep the pattern in brackets.
     return {QCoreApplication::translate("tessarine::GameWindow", "Tessarine games (*.tessarine)"),
             QCoreApplication::translate("tessarine::GameWindow", "All files (*)")};
 }
@@ -647,21 +652,31 @@ QString openProblem(const GameTextReading& reading)
     case GameTextFault::None:
         break;
     case GameTextFault::TooLarge:
-        return say("it is larger than 1 MiB, too large to be a saved game.");
+        //: Why a saved game cannot be opened: a sentence on its own line under
+        //: 'The game "…" cannot be opened:'. "it" is the file.
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow",
+                                     "it is larger than 1 MiB, too large to be a saved game."));
     case GameTextFault::NotAGame:
-        return say("it is not a game saved by Tessarine.");
+        return say(
+            QT_TRANSLATE_NOOP("tessarine::GameWindow", "it is not a game saved by Tessarine."));
     case GameTextFault::Newer:
-        return say("it was saved by a newer version of Tessarine.");
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow",
+                                     "it was saved by a newer version of Tessarine."));
     case GameTextFault::CutShort:
-        return say("it is cut short.");
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow", "it is cut short."));
     case GameTextFault::Damaged:
-        return say("its line %1 is damaged.").arg(reading.faultAt);
+        //: %1 is the number of the file's line that cannot be read.
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow", "its line %1 is damaged."))
+            .arg(reading.faultAt);
     case GameTextFault::MoveNotPossible:
-        return say("its move %1 cannot be made.").arg(reading.faultAt);
+        //: %1 is the number of the saved move, counted from the game's start.
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow", "its move %1 cannot be made."))
+            .arg(reading.faultAt);
     case GameTextFault::Unreachable:
-        return say("its board cannot be reached by sliding tiles.");
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow",
+                                     "its board cannot be reached by sliding tiles."));
     case GameTextFault::AlreadyWon:
-        return say("its game is already won.");
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow", "its game is already won."));
     }
     return {};
 }
@@ -675,6 +690,8 @@ void GameWindow::saveGame()
     session_->pause();
     const std::optional<DealNumber> number = session_->dealNumber();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    //: The name offered for a saved game's file when its board has no deal
+    //: number; ".tessarine" follows. One short word fit for a file's name.
     const QString name = (number ? QString::fromStdString(dealNumberText(*number)) : tr("game")) +
                          QStringLiteral(".tessarine");
     const std::optional<QString> path = pictures_->fileChooser().chooseWhereToSave(
@@ -683,6 +700,7 @@ void GameWindow::saveGame()
         const std::string text = writeGameText(session_->record());
         const QString why = writeWhole(*path, QByteArray::fromStdString(text));
         if (!why.isEmpty())
+            //: %1 is why, such as: "…/4-2718281828.tessarine" cannot be written.
             services_.messageBox->show(tr("The game cannot be saved: %1.").arg(why),
                                        tr("Game Not Saved"), MessageBox::Icon::Warning);
     }
@@ -701,6 +719,7 @@ void GameWindow::openGame()
     if (file.state == SmallFile::State::Unreadable) {
         why = file.problem + QLatin1Char('.');
     } else if (file.state == SmallFile::State::Absent) {
+        //: Why a saved game cannot be opened, on its own line.
         why = tr("there is no such file.");
     } else {
         reading = file.state == SmallFile::State::TooLarge
@@ -712,6 +731,8 @@ void GameWindow::openGame()
     if (why.isEmpty() && !session_->open(reading.record))
         why = tr("its board cannot be reached by sliding tiles.");
     if (!why.isEmpty())
+        //: %1 is the file's name; %2 the reason, a sentence of its own on the
+        //: next line, such as: it is cut short.
         services_.messageBox->show(
             tr("The game \"%1\" cannot be opened:\r\n%2").arg(QFileInfo(*path).fileName(), why),
             tr("Game Not Opened"), MessageBox::Icon::Warning);
@@ -719,6 +740,8 @@ void GameWindow::openGame()
 
 void GameWindow::playDeal()
 {
+    //: The title of the dialog the board's menu item "Play a Deal…" opens, and
+    //: the label of its one field, where the player types a deal number.
     const std::optional<QString> answer =
         services_.question->ask(tr("Play a Deal"), tr("The deal's number, such as 4-2718281828:"));
     board_->setFocus();
@@ -726,6 +749,7 @@ void GameWindow::playDeal()
         return;
     const std::optional<DealNumber> number = readDealNumber(answer->toStdString());
     if (!number) {
+        //: %1 is what the player typed; 4 is the board's size, 2718281828 the deal.
         services_.messageBox->show(
             tr("\"%1\" is not a deal number: a size from 3 to 7, a dash and up to ten digits, "
                "such as 4-2718281828.")
