@@ -60,6 +60,13 @@ struct Owner {
     }
 };
 
+// Says nothing, but keeps what it was asked to say.
+class QuietMessages final : public MessageBox {
+public:
+    void show(const QString& text, const QString&, Icon) override { last = text; }
+    QString last;
+};
+
 // The window's longest stretch without turning its event loop, while
 // `work` runs until `ended` fires.
 template <typename Work> qint64 longestPause(QObject* sender, const char* ended, Work work)
@@ -91,7 +98,11 @@ void BM_PasteOfAnotherProgramsHugePicture(benchmark::State& state)
         state.SkipWithError("no program holds the clipboard");
         return;
     }
-    GameWindow window;
+    PlatformServices services;
+    auto messages = std::make_unique<QuietMessages>();
+    QuietMessages* said = messages.get();
+    services.messageBox = std::move(messages);
+    GameWindow window(std::move(services));
     window.pictures().setPasteProgram(QStringLiteral(TESSARINE_PROGRAM));
     window.show();
     auto* paste = window.findChild<QAction*>(QStringLiteral("pastePicture"));
@@ -108,6 +119,8 @@ void BM_PasteOfAnotherProgramsHugePicture(benchmark::State& state)
         if (before && after)
             peakRise = std::max(peakRise, after->peakResident - before->resident);
     }
+    if (!said->last.contains(QLatin1String("too large")))
+        state.SkipWithError(qPrintable(QStringLiteral("the paste ended otherwise: ") + said->last));
     state.counters["longest_pause_ms"] = double(longest);
     state.counters["peak_rise_MiB"] = double(peakRise) / (1024.0 * 1024.0);
 }
@@ -128,8 +141,11 @@ void BM_FetchOnTheWindowsThread(benchmark::State& state)
         clock.start();
         const QByteArray bytes =
             QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"));
-        benchmark::DoNotOptimize(bytes.size());
         longest = std::max(longest, clock.elapsed());
+        if (bytes.size() != kPastedBytes) {
+            state.SkipWithError("the clipboard did not hand the whole picture over");
+            return;
+        }
     }
     state.counters["longest_pause_ms"] = double(longest);
 }
