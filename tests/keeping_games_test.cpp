@@ -330,8 +330,11 @@ TEST_F(KeptGame, ASavedGameOpensPausedExactlyAsItWasSaved)
     playABit();
     const GameRecord saved = session().record();
     files_->gameAnswer = data_.filePath(QStringLiteral("mine.tessarine"));
+    std::optional<Phase> whilePicking;
+    files_->whileOpen = [&] { whilePicking = phase(); };
     action("saveGame")->trigger();
-    EXPECT_EQ(phase(), Phase::Paused) << "the clock stops while the player picks a file";
+    EXPECT_EQ(whilePicking, Phase::Paused) << "the clock stops while the player picks a file";
+    EXPECT_EQ(phase(), Phase::Running);
     ASSERT_TRUE(messages_->shown.empty());
     ASSERT_TRUE(readAll(*files_->gameAnswer).startsWith("Tessarine game 1\n"));
 

@@ -687,7 +687,8 @@ void GameWindow::saveGame()
 {
     if (!session_->isUnfinished())
         return;
-    session_->pause();
+    // The clock stands still while the player picks a file.
+    session_->openPanel();
     const std::optional<DealNumber> number = session_->dealNumber();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     //: The name offered for a saved game's file when its board has no deal
@@ -704,12 +705,15 @@ void GameWindow::saveGame()
             services_.messageBox->show(tr("The game cannot be saved: %1.").arg(why),
                                        tr("Game Not Saved"), MessageBox::Icon::Warning);
     }
+    session_->closePanel();
     board_->setFocus();
 }
 
 void GameWindow::openGame()
 {
+    session_->openPanel();
     const std::optional<QString> path = pictures_->fileChooser().chooseToOpen(gameFilters());
+    session_->closePanel();
     board_->setFocus();
     if (!path)
         return;
@@ -742,8 +746,10 @@ void GameWindow::playDeal()
 {
     //: The title of the dialog the board's menu item "Play a Deal…" opens, and
     //: the label of its one field, where the player types a deal number.
+    session_->openPanel();
     const std::optional<QString> answer =
         services_.question->ask(tr("Play a Deal"), tr("The deal's number, such as 4-2718281828:"));
+    session_->closePanel();
     board_->setFocus();
     if (!answer)
         return;

@@ -70,11 +70,15 @@ public:
     std::optional<QString> chooseWhereToSave(const QStringList&, const QString& suggested) override
     {
         suggestedSaves.push_back(suggested);
+        if (whileOpen)
+            whileOpen();
         return gameAnswer;
     }
     std::optional<QString> chooseToOpen(const QStringList&) override
     {
         ++opensAsked;
+        if (whileOpen)
+            whileOpen();
         return gameAnswer;
     }
 
@@ -84,6 +88,7 @@ public:
     std::optional<QString> gameAnswer; // Save Game's and Open Game's file
     std::vector<QString> suggestedSaves;
     int opensAsked = 0;
+    std::function<void()> whileOpen; // runs while a game's dialog would be on screen
 };
 
 class ScriptedQuestion final : public TextQuestion {
