@@ -33,10 +33,10 @@ namespace tessarine {
 
 QString installedGuardedReader()
 {
-    const QString folder = QCoreApplication::instance() != nullptr
-                               ? QCoreApplication::applicationDirPath()
-                               : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")))
-                                     .absolutePath();
+    const QString folder =
+        QCoreApplication::instance() != nullptr
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
     const QDir programs(folder);
     const QString installed =
         programs.filePath(QStringLiteral(TESSARINE_GUARDED_READER_FROM_PROGRAM));
@@ -186,8 +186,8 @@ HelperRun runHelper(const QString& program, const QStringList& arguments, int fi
             run.status = WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status);
             return run;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             killAndWait(pid, status, run);
             run.end = HelperRun::End::OutOfTime;
@@ -198,7 +198,8 @@ HelperRun runHelper(const QString& program, const QStringList& arguments, int fi
                              {wake.get(), POLLIN, 0}};
         // Without a process descriptor (an old kernel), its end is looked for
         // every tenth of a second.
-        const int timeout = int(std::min<qint64>(left.count(), process.valid() ? left.count() : 100));
+        const int timeout =
+            int(std::min<qint64>(left.count(), process.valid() ? left.count() : 100));
         const int ready = ::poll(watched, 3, timeout);
         if (ready < 0 && errno != EINTR) {
             killAndWait(pid, status, run);
@@ -264,7 +265,7 @@ PictureSize sizeSaid(const QByteArray& answer)
 {
     SizeRecord size;
     if (answer.size() < qsizetype(sizeof size) ||
-        std::memcmp(answer.constData(), size.tag, sizeof size.tag) != 0)
+        !answer.startsWith(QByteArrayView(size.tag, sizeof size.tag)))
         return {};
     std::memcpy(&size, answer.constData(), sizeof size);
     return {size.width, size.height};
@@ -275,8 +276,8 @@ PictureSize sizeSaid(const QByteArray& answer)
 Decoded readGuarded(QIODevice& device, GuardedKind kind, const PictureRequest& request)
 {
     const GuardedReader defaults;
-    const GuardedReader& reader = request.guardedReader != nullptr ? *request.guardedReader
-                                                                   : defaults;
+    const GuardedReader& reader =
+        request.guardedReader != nullptr ? *request.guardedReader : defaults;
     Decoded decoded;
     const Descriptor file(descriptorFor(device, request.stop));
     if (!file.valid()) {
@@ -288,10 +289,10 @@ Decoded readGuarded(QIODevice& device, GuardedKind kind, const PictureRequest& r
     guarded.picture = request;
     guarded.addressSpaceBytes = reader.addressSpaceBytes;
     guarded.cpuSeconds = reader.cpuSeconds;
-    const HelperRun run = runHelper(
-        reader.program.isEmpty() ? installedGuardedReader() : reader.program,
-        argumentsFor(guarded) + reader.extraArguments, file.get(), mostAnswerBytes(request),
-        reader.wallMilliseconds, request.stop);
+    const HelperRun run =
+        runHelper(reader.program.isEmpty() ? installedGuardedReader() : reader.program,
+                  argumentsFor(guarded) + reader.extraArguments, file.get(),
+                  mostAnswerBytes(request), reader.wallMilliseconds, request.stop);
 
     decoded.naturalSize = sizeSaid(run.answer);
     switch (run.end) {
@@ -303,8 +304,8 @@ Decoded readGuarded(QIODevice& device, GuardedKind kind, const PictureRequest& r
     case HelperRun::End::Signalled:
         // Past its processor time it is sent SIGXCPU, and past the hard limit
         // SIGKILL.
-        decoded.fault = run.status == SIGXCPU || run.status == SIGKILL ? Fault::TooLongToRead
-                                                                       : Fault::Damaged;
+        decoded.fault =
+            run.status == SIGXCPU || run.status == SIGKILL ? Fault::TooLongToRead : Fault::Damaged;
         return decoded;
     case HelperRun::End::OutOfTime:
         decoded.fault = Fault::TooLongToRead;

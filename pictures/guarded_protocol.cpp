@@ -135,7 +135,7 @@ Decoded parseAnswer(const QByteArray& answer, const PictureRequest& request)
     qsizetype at = 0;
     SizeRecord size;
     if (answer.size() >= qsizetype(sizeof size) &&
-        std::memcmp(answer.constData(), size.tag, sizeof size.tag) == 0) {
+        answer.startsWith(QByteArrayView(size.tag, sizeof size.tag))) {
         std::memcpy(&size, answer.constData(), sizeof size);
         if (size.width == 0 || size.height == 0)
             return decoded;
@@ -144,7 +144,8 @@ Decoded parseAnswer(const QByteArray& answer, const PictureRequest& request)
     }
     ResultRecord result;
     if (answer.size() - at < qsizetype(sizeof result) ||
-        std::memcmp(answer.constData() + at, result.tag, sizeof result.tag) != 0)
+        QByteArrayView(answer).sliced(at, sizeof result.tag) !=
+            QByteArrayView(result.tag, sizeof result.tag))
         return decoded;
     std::memcpy(&result, answer.constData() + at, sizeof result);
     at += sizeof result;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/deal_number.h"
 #include "tests/support/window_fixture.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
@@ -278,6 +279,7 @@ protected:
         messages_ = messages.get();
         PlatformServices services;
         services.messageBox = std::move(messages);
+        services.keptGames = folder_.filePath(QStringLiteral("unfinished-games"));
         auto window = openGameWindow(readCommandLine(arguments), std::move(services));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
@@ -368,6 +370,38 @@ TEST(CommandLine, NamesAPictureOrAsksForHelpOrTheVersion)
     }
     EXPECT_TRUE(usageText().startsWith("Usage: tessarine"));
     EXPECT_TRUE(versionText().startsWith("Tessarine "));
+}
+
+TEST(CommandLine, TakesADealNumberAfterDealAndRefusesAnythingElse)
+{
+    struct Row {
+        std::vector<QByteArray> arguments;
+        std::optional<DealNumber> deal; // none: a mistake
+    };
+    const Row rows[] = {
+        {{"--deal", "5-42"}, DealNumber{5, 42}},
+        {{"--deal", "3-9999999999", "photo.jpg"}, DealNumber{3, 9999999999}},
+        {{"--deal", "8-1"}, std::nullopt},
+        {{"--deal", "4-12345678901"}, std::nullopt},
+        {{"--deal", "photo.jpg"}, std::nullopt},
+        {{"--deal"}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.back().toStdString());
+        const CommandLine line = readCommandLine(row.arguments);
+        EXPECT_EQ(line.action == CommandLine::Action::Mistake, !row.deal);
+        if (row.deal) {
+            EXPECT_EQ(line.deal, row.deal);
+        }
+    }
+}
+
+TEST_F(CommandLineWindow, ADealNumberStartsWithThatBoardDealtAndTheClockRunning)
+{
+    const auto window = open({"--deal", "6-2718281828"});
+    EXPECT_EQ(window->session().phase(), Phase::Running);
+    EXPECT_EQ(tilesOf(window->session().state()), tilesOf(dealNumbered({6, 2718281828})));
+    EXPECT_TRUE(messages_->shown.empty());
 }
 
 } // namespace

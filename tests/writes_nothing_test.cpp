@@ -1,7 +1,7 @@
-// The game writes nothing to disk: after play, the file dialog and its
-// messages included, the player's home and configuration folders are as
-// empty as they were. A process of its own, so that its home is a scratch
-// folder from the first thing Qt reads.
+// The game writes nothing to disk but the game it keeps for the next start:
+// after play, the file dialog and its messages included, the player's home
+// and configuration folders are as empty as they were. A process of its own, so that its home is a
+// scratch folder from the first thing Qt reads.
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -18,6 +18,7 @@
 
 #include "tests/support/modal_closer.h"
 #include "ui/application.h"
+#include "ui/game_keeper.h"
 #include "ui/game_window.h"
 
 using namespace tessarine;
@@ -60,6 +61,7 @@ TEST(WritesNothing, PlayTheDialogAndItsMessagesLeaveNoFileBehind)
     notAPicture.write("Dear player");
     notAPicture.close();
 
+    QString kept;
     {
         PlatformServices services;
         services.endProgram = [] {};
@@ -95,11 +97,14 @@ TEST(WritesNothing, PlayTheDialogAndItsMessagesLeaveNoFileBehind)
         click("Command2"); // cancelled: the closer rejects the dialog it did not accept
         EXPECT_EQ(dialogs, 2);
         EXPECT_EQ(messages, 1);
+        kept = window.keeper().filePath();
     }
     QCoreApplication::processEvents();
 
+    EXPECT_TRUE(kept.startsWith(home->path() + QStringLiteral("/.local/share/Vantrell/Tessarine/")))
+        << kept.toStdString();
     for (const QTemporaryDir* folder : {home, config}) {
-        const QStringList written = filesUnder(folder->path());
+        const QStringList written = filesUnder(folder->path(), {kept});
         EXPECT_TRUE(written.isEmpty()) << written.join(QStringLiteral(", ")).toStdString();
     }
 }
