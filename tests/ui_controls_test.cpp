@@ -3,7 +3,6 @@
 // player's own, good and bad.
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCheckBox>
 
 #include <QDir>
 #include <QFile>
@@ -618,18 +617,27 @@ TEST_P(RejectedPicture, IsRefusedWithItsSizeInTwipsAndChangesNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(
     TooSmall, RejectedPicture,
-    ::testing::Values(Rejected{"Height262Width300",
-                               {300, 262},
-                               "The Picture should be 4000 X 4000 \r\n\r\n"
-                               "Selected picture size was Height : 3990 Width 4560"},
-                      Rejected{"Width1000Height200",
-                               {1000, 200},
-                               "The Picture should be 4000 X 4000 \r\n\r\n"
-                               "Selected picture size was Height : 3060 Width 15060"},
-                      Rejected{"Height263Width262",
-                               {262, 263},
-                               "The Picture should be 4000 X 4000 \r\n\r\n"
-                               "Selected picture size was Height : 4005 Width 3990"}),
+    ::testing::Values(
+        Rejected{"Height262Width300",
+                 {300, 262},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 3990 Width 4560\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 300 \u00d7 262."},
+        Rejected{"Width1000Height200",
+                 {1000, 200},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 3060 Width 15060\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 1000 \u00d7 200."},
+        Rejected{"Height263Width262",
+                 {262, 263},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 4005 Width 3990\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 262 \u00d7 263."},
+        Rejected{"Square100",
+                 {100, 100},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 1560 Width 1560\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 100 \u00d7 100."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFile {
@@ -716,8 +724,10 @@ TEST_F(PictureLoading, APictureTallerThanAnyWidgetIsMeasuredByItsHeader)
 
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].title, "Picture Rejected");
-    EXPECT_EQ(messages_->shown[0].text, "The Picture should be 4000 X 4000 \r\n\r\n"
-                                        "Selected picture size was Height : 375000060 Width 75");
+    EXPECT_EQ(messages_->shown[0].text,
+              "The Picture should be 4000 X 4000 \r\n\r\n"
+              "Selected picture size was Height : 375000060 Width 75\r\n\r\n"
+              "It needs at least 263 \u00d7 263 pixels; this one is 1 \u00d7 25000000.");
     expectUnchanged(before);
 }
 
@@ -835,7 +845,8 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
         QStringList offered;
         QString selected;
         QStringList listed;
-        bool fitShown = false;
+        QString openedIn;
+        QSize size;
         ModalCloser closer([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (dialog == nullptr)
@@ -845,12 +856,9 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
                     offered << types->itemText(i);
                 selected = types->currentText();
             }
-            dialog->setDirectory(folder.path());
+            openedIn = dialog->directory().absolutePath();
+            size = dialog->size();
             listed = listedNames(dialog);
-            if (auto* fit = dialog->findChild<QCheckBox*>(QStringLiteral("fitWholePicture"))) {
-                fitShown = fit->isVisible() && !fit->isChecked();
-                fit->setChecked(true);
-            }
             if (accept) {
                 // As the player types it: the name field has the focus, and
                 // QFileDialog::selectFile leaves a focused field alone.
@@ -858,8 +866,8 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
                 static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
             }
         });
-        bool fitWhole = false;
-        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(8), fitWhole);
+        const std::optional<QString> answer =
+            chooser.chooseFile(filters, filters.at(8), folder.path());
 
         EXPECT_EQ(closer.opened(), 1);
         EXPECT_EQ(offered,
@@ -869,8 +877,9 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
                                "AVIF Pictures (*.avif)", "All pictures"}));
         EXPECT_EQ(selected, "All pictures");
         EXPECT_EQ(listed, (QStringList{"PHOTO.JPG", "a.bmp", "b.jpeg", "c.JPE", "d.gif", "e.png"}));
-        EXPECT_TRUE(fitShown) << "the check box is there, off";
-        EXPECT_TRUE(fitWhole) << "the player's tick comes back, Open or Cancel";
+        EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
+        EXPECT_GE(size.width(), 820) << "no column cut at its default width";
+        EXPECT_GE(size.height(), 560);
         if (accept)
             EXPECT_EQ(answer, chosen);
         else
