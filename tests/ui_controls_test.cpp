@@ -9,10 +9,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <unistd.h>
 
@@ -835,6 +838,11 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
     ASSERT_TRUE(folder.isValid());
     for (const char* name : {"a.bmp", "PHOTO.JPG", "b.jpeg", "c.JPE", "d.gif", "e.png", "f.txt"})
         writeFile(QDir(folder.path()), QString::fromLatin1(name), "x");
+    // A size as wide as the widest ("953.67 MiB"); a hole, which takes no
+    // room on disk.
+    QFile large(QDir(folder.path()).filePath(QStringLiteral("a.bmp")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(999'999'999));
+    large.close();
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("d.gif"));
     const QStringList filters = CommonDialog::nameFilters(kFilterList);
     ASSERT_EQ(filters.size(), 9);
@@ -847,6 +855,7 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
         QStringList listed;
         QString openedIn;
         QSize size;
+        QList<int> cut; // the columns too narrow for what they hold
         ModalCloser closer([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (dialog == nullptr)
@@ -859,6 +868,27 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
             openedIn = dialog->directory().absolutePath();
             size = dialog->size();
             listed = listedNames(dialog);
+            // Each column but the names is as wide as the widest it holds.
+            if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                details->doItemsLayout();
+                // Qt's styles keep this much clear on each side of a text.
+                const int margin =
+                    details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) +
+                    1;
+                const QModelIndex shown = details->rootIndex();
+                for (int column = 1; column < details->header()->count(); ++column) {
+                    for (int row = 0; row < details->model()->rowCount(shown); ++row) {
+                        const QString text =
+                            details->model()->index(row, column, shown).data().toString();
+                        if (details->fontMetrics().horizontalAdvance(text) + 2 * margin >
+                                details->header()->sectionSize(column) &&
+                            !cut.contains(column))
+                            cut << column;
+                    }
+                }
+            } else {
+                cut << -1;
+            }
             if (accept) {
                 // As the player types it: the name field has the focus, and
                 // QFileDialog::selectFile leaves a focused field alone.
@@ -880,6 +910,7 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
         EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
         EXPECT_GE(size.width(), 820) << "no column cut at its default width";
         EXPECT_GE(size.height(), 560);
+        EXPECT_TRUE(cut.isEmpty()) << "columns cut: " << cut.size();
         if (accept)
             EXPECT_EQ(answer, chosen);
         else

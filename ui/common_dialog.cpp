@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace tessarine {
 
@@ -13,6 +16,24 @@ namespace {
 // At least this large at 100 %, so that no column is cut at its default
 // width.
 constexpr QSize kLeastOpenDialog{820, 560};
+
+// Qt's own dialog, where Qt chose it, sizes its columns for short texts and
+// cuts a size, a kind or a date it holds: they are as wide as what they hold,
+// the names have the rest; the side bar shows its folders' names whole.
+void widenColumns(QFileDialog& dialog)
+{
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->fontMetrics().averageCharWidth() * 2);
+    }
+}
 
 } // namespace
 
@@ -29,6 +50,7 @@ std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
     dialog.selectNameFilter(selectedFilter);
     dialog.setDirectory(folder);
     dialog.resize(dialog.sizeHint().expandedTo(kLeastOpenDialog));
+    widenColumns(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
