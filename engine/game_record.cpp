@@ -11,7 +11,9 @@ namespace tessarine {
 namespace {
 
 constexpr std::string_view kFirstLine = "Tessarine game ";
-constexpr int kVersion = 1;
+// Version 2 adds the part line; a game without a chosen part is written as
+// version 1, which earlier versions of the game read too.
+constexpr int kVersion = 2;
 
 // The lines after the first, in the order they are written and read.
 enum Key {
@@ -26,11 +28,18 @@ enum Key {
     Helped,
     SizeChosen,
     Picture,
-    Fit
+    Fit,
+    Part
 };
-constexpr std::array<std::string_view, 12> kKeys = {"size",   "deal",        "board",   "moves",
-                                                    "undone", "tries",       "seconds", "began",
-                                                    "helped", "size-chosen", "picture", "fit"};
+constexpr std::array<std::string_view, 13> kKeys = {
+    "size",  "deal",   "board",       "moves",   "undone", "tries", "seconds",
+    "began", "helped", "size-chosen", "picture", "fit",    "part"};
+
+// The lines a version holds: every one but the part before version 2.
+std::size_t keyCount(int version)
+{
+    return version >= 2 ? kKeys.size() : std::size_t(Part);
+}
 
 constexpr std::array<std::string_view, 4> kOrigins = {"fresh", "restarted", "opened", "numbered"};
 
@@ -88,6 +97,25 @@ std::optional<std::int32_t> readCount(std::string_view text)
     if (value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+// "x y side", each a count, the side at least 1.
+std::optional<PictureSquare> readSquare(std::string_view text)
+{
+    std::array<std::int32_t, 3> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto space = text.find(' ');
+        if ((space == std::string_view::npos) != (i + 1 == numbers.size()))
+            return std::nullopt;
+        const auto number = readCount(text.substr(0, space));
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    }
+    if (numbers[2] < 1)
+        return std::nullopt;
+    return PictureSquare{numbers[0], numbers[1], numbers[2]};
 }
 
 // Printable ASCII but for the space and '%' stands for itself, so a path of
@@ -277,9 +305,14 @@ std::string writeGameText(const GameRecord& record)
         break;
     }
     values[Fit] = picture.fitWhole ? "whole" : "natural";
+    if (picture.part) {
+        values[Part] = std::to_string(picture.part->x) + ' ' + std::to_string(picture.part->y) +
+                       ' ' + std::to_string(picture.part->side);
+    }
 
-    std::string text = std::string(kFirstLine) + std::to_string(kVersion) + '\n';
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
+    const int version = picture.part ? kVersion : 1;
+    std::string text = std::string(kFirstLine) + std::to_string(version) + '\n';
+    for (std::size_t i = 0; i < keyCount(version); ++i)
         text += std::string(kKeys[i]) + ' ' + values[i] + '\n';
     text += "end\n";
     return text;
@@ -304,7 +337,8 @@ GameTextReading readGameText(std::string_view text)
 
     GameRecord r;
     const auto lastLine = static_cast<std::size_t>(endLine - lines.begin());
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    const std::size_t keys = keyCount(*versionNumber);
+    for (std::size_t i = 0; i < keys; ++i) {
         const std::size_t index = i + 1;
         const int at = static_cast<int>(index) + 1;
         const std::string_view line = lines[index];
@@ -395,12 +429,16 @@ GameTextReading readGameText(std::string_view text)
             good = value == "whole" || value == "natural";
             r.picture.fitWhole = value == "whole";
             break;
+        case Part:
+            r.picture.part = readSquare(value);
+            good = r.picture.part.has_value();
+            break;
         }
         if (!good)
             return fault(GameTextFault::Damaged, at);
     }
-    for (std::size_t index = kKeys.size() + 1; index < lines.size(); ++index) {
-        if (index == kKeys.size() + 1 ? lines[index] != "end" : !lines[index].empty())
+    for (std::size_t index = keys + 1; index < lines.size(); ++index) {
+        if (index == keys + 1 ? lines[index] != "end" : !lines[index].empty())
             return fault(GameTextFault::Damaged, static_cast<int>(index) + 1);
     }
 

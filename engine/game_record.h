@@ -17,6 +17,15 @@ namespace tessarine {
 // the best results.
 enum class GameOrigin { Fresh, Restarted, Opened, Numbered };
 
+// A square of a picture, in the upright picture's own pixels.
+struct PictureSquare {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t side = 1;
+
+    friend bool operator==(const PictureSquare&, const PictureSquare&) = default;
+};
+
 // The picture a game is played with: the game's own, a file the player
 // named (its path as the system spells it, any bytes), or a pasted one,
 // which nothing can read again.
@@ -25,6 +34,8 @@ struct PictureNote {
     Kind kind = Kind::Own;
     std::string path;     // for a file
     bool fitWhole = true; // scaled down whole, or at its natural size
+    // The square the player chose to play; none for the one fitWhole gives.
+    std::optional<PictureSquare> part;
 
     friend bool operator==(const PictureNote&, const PictureNote&) = default;
 };

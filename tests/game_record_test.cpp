@@ -191,6 +191,14 @@ std::string edited(std::string_view text, std::initializer_list<Edit> edits)
     return result;
 }
 
+// The mid-game with a square of its picture chosen, the line that needs
+// version 2.
+std::string partText(const char* square = "part 120 40 1800")
+{
+    const std::string fitThenPart = std::string("fit whole\n") + square;
+    return edited(kMidGameText, {{1, "Tessarine game 2"}, {13, fitThenPart.c_str()}});
+}
+
 std::string withCrlf(std::string_view text)
 {
     std::string result;
@@ -244,6 +252,10 @@ TEST(GameText, SoundTextsComeBackExactly)
         {"lower-case hex in a path", edited(kFreshText, {{12, "picture file caf%c3%a9"}}),
          edited(kFreshText, {{12, "picture file caf%C3%A9"}})},
         {"no line end after end", fresh.substr(0, fresh.size() - 1), fresh},
+        {"a chosen part of the picture", partText(), ""},
+        {"a part at the picture's corner, one pixel", partText("part 0 0 1"), ""},
+        {"a version 2 text's part taken out: written as version 1",
+         edited(partText(), {{1, "Tessarine game 1"}, {14, nullptr}}), kMidGameText},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -270,7 +282,7 @@ TEST(GameText, FaultsAreFoundAndPlaced)
         {"over the largest size", tooLarge, TooLarge, 0},
         {"another program's text", "Tessarine settings 1\nsize 3\nend\n", NotAGame, 0},
         {"nothing at all", "", NotAGame, 0},
-        {"a later version", "Tessarine game 2\nwhatever it holds\n", Newer, 0},
+        {"a later version", "Tessarine game 3\nwhatever it holds\n", Newer, 0},
         {"cut after a line", mid.substr(0, mid.find("fit")), CutShort, 0},
         {"cut inside a line", mid.substr(0, mid.find("ed yes")), CutShort, 0},
         {"a version that is no number", edited(mid, {{1, "Tessarine game one"}}), Damaged, 1},
@@ -292,6 +304,14 @@ TEST(GameText, FaultsAreFoundAndPlaced)
         {"a space not encoded", edited(mid, {{12, "picture file a b"}}), Damaged, 12},
         {"an unknown fit", edited(mid, {{13, "fit stretched"}}), Damaged, 13},
         {"a line after the end", mid + "more\n", Damaged, 15},
+        {"version 2 without its part", edited(partText(), {{14, nullptr}}), Damaged, 14},
+        {"a part in a version 1 text", edited(partText(), {{1, "Tessarine game 1"}}), Damaged, 14},
+        {"a part of two numbers", partText("part 120 40"), Damaged, 14},
+        {"a part of four numbers", partText("part 1 2 3 4"), Damaged, 14},
+        {"a part with no side", partText("part 120 40 0"), Damaged, 14},
+        {"a part left of the picture", partText("part -1 40 1800"), Damaged, 14},
+        {"a part with a double space", partText("part 120  40 1800"), Damaged, 14},
+        {"a part that is none", partText("part none"), Damaged, 14},
         {"a tile twice", edited(mid, {{3, "deal none"}, {4, "board 4 8 5 3 6 7 1 1 9"}}),
          Unreachable, 0},
         {"two tiles swapped", edited(mid, {{3, "deal none"}, {4, "board 4 8 5 3 6 7 2 1 9"}}),
@@ -318,13 +338,31 @@ TEST(GameText, FaultsAreFoundAndPlaced)
 TEST(GameText, APathOfAnyBytesComesBack)
 {
     GameRecord record = readGameText(kFreshText).record;
-    record.picture = {PictureNote::Kind::File, "/tmp/a b\n%\xFF\x01\x7F~.png", false};
+    record.picture = {PictureNote::Kind::File, "/tmp/a b\n%\xFF\x01\x7F~.png", false, {}};
     const std::string text = writeGameText(record);
     EXPECT_NE(text.find("\npicture file /tmp/a%20b%0A%25%FF%01%7F~.png\n"), std::string::npos)
         << text;
     const GameTextReading reading = readGameText(text);
     ASSERT_EQ(reading.fault, GameTextFault::None) << "at " << reading.faultAt;
     EXPECT_EQ(reading.record, record);
+}
+
+TEST(GameText, AChosenPartComesBackAsVersion2AndNoPartAsVersion1)
+{
+    GameRecord record = readGameText(kFreshText).record;
+    record.picture = {PictureNote::Kind::File, "/tmp/photo.jpg", false, PictureSquare{7, 0, 980}};
+    const std::string text = writeGameText(record);
+    EXPECT_TRUE(text.starts_with("Tessarine game 2\n")) << text;
+    EXPECT_NE(text.find("\nfit natural\npart 7 0 980\nend\n"), std::string::npos) << text;
+    const GameTextReading reading = readGameText(text);
+    ASSERT_EQ(reading.fault, GameTextFault::None) << "at " << reading.faultAt;
+    EXPECT_EQ(reading.record, record);
+
+    record.picture.part.reset();
+    const std::string plain = writeGameText(record);
+    EXPECT_TRUE(plain.starts_with("Tessarine game 1\n")) << plain;
+    EXPECT_EQ(plain.find("part"), std::string::npos) << plain;
+    EXPECT_EQ(readGameText(plain).record, record);
 }
 
 TEST(BoardOf, ReplaysTheDoneMovesOnASoundBoardOnly)

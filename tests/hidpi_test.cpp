@@ -7,6 +7,7 @@
 
 #include "render/board_geometry.h"
 #include "tests/support/window_fixture.h"
+#include "ui/part_chooser.h"
 #include "ui/picture_box.h"
 
 using namespace tessarine;
@@ -55,9 +56,7 @@ TEST_F(WindowTest, AtTwiceTheDensityAFittedPictureIsCutAtTheScreensResolution)
     QImage picture(1500, 1000, QImage::Format_RGB32);
     picture.fill(qRgb(30, 120, 200));
     ASSERT_TRUE(picture.save(photo));
-    files_->answer = photo;
-    files_->fit = true;
-    click("Command2");
+    ASSERT_TRUE(choosePicture(photo));
     ASSERT_TRUE(messages_->shown.empty());
     const QPixmap shown = control<PictureBox>("p")->picture();
     EXPECT_EQ(shown.size(), QSize(534, 534)) << "two device pixels to a logical one";
@@ -80,12 +79,49 @@ TEST_F(WindowTest, AtTwiceTheDensityANaturalPictureIsShownPixelForPixel)
         for (int x = 0; x < checks.width(); ++x)
             checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     ASSERT_TRUE(checks.save(path));
-    files_->fit = false;
+    ASSERT_TRUE(chooseFromMenu("fitWholePicture")) << "untick Fit the Whole Picture";
     ASSERT_TRUE(choosePicture(path));
     const QImage shown =
         control<PictureBox>("p")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(534, 534));
     EXPECT_EQ(shown, checks.copy(0, 0, 534, 534));
+}
+
+} // namespace
+
+namespace {
+
+// The least part is the box at a picture pixel to a screen pixel: 534 of
+// them here, shown crisp.
+TEST_F(WindowTest, AtTwiceTheDensityTheLeastPartIsShownPixelForPixel)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = QDir(folder.path()).filePath("checks.png");
+    QImage checks(800, 700, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    ASSERT_TRUE(checks.save(path));
+    ASSERT_TRUE(choosePicture(path));
+    ASSERT_TRUE(chooseFromMenu("choosePart"));
+    ASSERT_TRUE(settle());
+    auto* chooser = window_->findChild<PartChooser*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->part(), (PicturePart{50, 0, 700})) << "fitted whole at first";
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&chooser->view(), Qt::Key_Minus);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&chooser->view(), Qt::Key_Left);
+    EXPECT_EQ(chooser->part(), (PicturePart{0, 83, 534}));
+    ASSERT_TRUE(untilLoadEnds([&] { QTest::keyClick(&chooser->view(), Qt::Key_Return); }));
+
+    const QPixmap shown = control<PictureBox>("p")->picture();
+    EXPECT_EQ(shown.size(), QSize(534, 534));
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(267, 267));
+    const QImage grabbed =
+        control<PictureBox>("p")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(grabbed, checks.copy(0, 83, 534, 534));
 }
 
 } // namespace

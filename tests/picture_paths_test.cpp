@@ -116,9 +116,10 @@ protected:
 TEST_F(PicturePaths, EveryWayAPictureArrivesItIsFittedWholeByDefault)
 {
     start(oneMoveFromSolved(4));
+    closeMenu(openBoardMenu());
+    EXPECT_TRUE(control<QAction>("fitWholePicture")->isChecked()) << "ticked at start";
     ASSERT_TRUE(choosePicture(wide_));
     ASSERT_EQ(files_->offered.size(), 1u);
-    EXPECT_TRUE(files_->offered[0].fitWhole) << "the box starts ticked";
     EXPECT_TRUE(fittedWhole()) << "the dialog";
 
     resetPicture();
@@ -141,17 +142,66 @@ TEST_F(PicturePaths, EveryWayAPictureArrivesItIsFittedWholeByDefault)
     EXPECT_EQ(focusName(), "s");
 }
 
-TEST_F(PicturePaths, UntickedInTheDialogPicturesComeAtNaturalSizeForTheRun)
+TEST_F(PicturePaths, UntickedOnTheMenuPicturesComeAtNaturalSizeForTheRun)
 {
-    files_->fit = false;
     ASSERT_TRUE(choosePicture(wide_));
+    EXPECT_TRUE(fittedWhole());
+    QSignalSpy ended(&window_->pictures(), &PictureSource::loadEnded);
+    ASSERT_TRUE(chooseFromMenu("fitWholePicture"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(ended.size(), 1) << "the picture in the box is read again";
     EXPECT_TRUE(natural());
-    files_->fit.reset();
+    EXPECT_FALSE(session().picture().fitWhole);
+
     resetPicture();
     drop(wide_, Qt::CopyAction, Qt::CopyAction);
     EXPECT_TRUE(natural()) << "the choice holds for a drop";
+    closeMenu(openBoardMenu());
+    EXPECT_FALSE(control<QAction>("fitWholePicture")->isChecked());
+
+    ASSERT_TRUE(chooseFromMenu("fitWholePicture"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(fittedWhole()) << "ticked again";
+    EXPECT_TRUE(messages_->shown.empty());
+}
+
+TEST_F(PicturePaths, TheDialogOpensInThePicturesFolderThenWhereThePlayerLastChose)
+{
+    files_->answer.reset();
+    click("Command2");
     ASSERT_TRUE(choosePicture(wide_));
-    EXPECT_FALSE(files_->offered.back().fitWhole);
+    files_->answer.reset();
+    click("Command2");
+    ASSERT_EQ(files_->offered.size(), 3u);
+    EXPECT_EQ(files_->offered[0].folder, CommonDialog::picturesFolder());
+    EXPECT_EQ(files_->offered[1].folder, CommonDialog::picturesFolder())
+        << "a cancel changes it not";
+    EXPECT_EQ(files_->offered[2].folder, folder_.path());
+}
+
+TEST(PicturesFolder, IsThePlayersXdgPicturesFolderOrElseTheHomeFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    QDir(home.path()).mkpath(".config");
+    QFile dirs(home.path() + "/.config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    dirs.close();
+
+    EXPECT_EQ(CommonDialog::picturesFolder(), home.path()) << "no such folder yet";
+    ASSERT_TRUE(QDir(home.path()).mkdir("Bilder"));
+    EXPECT_EQ(CommonDialog::picturesFolder(), home.path() + "/Bilder");
+
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TEST_F(PicturePaths, APasteIsCheckedAsALoadIs)

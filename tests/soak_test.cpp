@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWheelEvent>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -42,6 +43,7 @@
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/window_fixture.h"
+#include "ui/part_chooser.h"
 
 using namespace tessarine;
 using namespace tessarine::test;
@@ -135,6 +137,8 @@ protected:
         QObject::connect(&session(), &GameSession::dealt, [this] {
             dealtNow_ = true;
             movesSinceDeal_ = 0;
+            // An opened or brought-back game comes with tries of its own.
+            triesAtDeal_ = state().tries;
         });
         QObject::connect(&session(), &GameSession::moved, [this](const auto& moves, Mover) {
             movesNow_ += std::int32_t(moves.size());
@@ -218,14 +222,12 @@ protected:
     }
 
     // Whatever a dialog may ask next gets an answer from the dice: a file of
-    // the list or none, and the check box either way. The message box takes
-    // every message as it comes.
+    // the list or none. The message box takes every message as it comes.
     void scriptTheDialogs()
     {
         files_->answer = pick(6)
                              ? std::optional(pictures_[std::size_t(pick(int(pictures_.size())))])
                              : std::nullopt;
-        files_->fit = pick(2) == 0;
         // Save Game and Open Game share one file, which a save writes and an
         // open reads back; a deal number, or words that are none.
         files_->gameAnswer = pick(4)
@@ -294,9 +296,48 @@ protected:
         menu->close();
     }
 
+    // Choose the Part, once the menu has opened it: a key, the wheel or a
+    // drag on its view, until Enter takes the square or Escape leaves it.
+    // False when it is not open.
+    bool playOnTheChooser()
+    {
+        PartChooser* chooser = nullptr;
+        for (PartChooser* open : window_->findChildren<PartChooser*>()) {
+            if (open->isVisible())
+                chooser = open;
+        }
+        if (chooser == nullptr)
+            return false;
+        static const Qt::Key kKeys[] = {Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Right,
+                                        Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Enter, Qt::Key_Escape};
+        PartView& view = chooser->view();
+        const auto somewhere = [&] { return QPoint(pick(view.width()), pick(view.height())); };
+        switch (pick(3)) {
+        case 0:
+            QTest::keyClick(&view, kKeys[pick(8)]);
+            break;
+        case 1: {
+            const QPoint at = somewhere();
+            QWheelEvent wheel(at, view.mapToGlobal(at), {}, QPoint(0, pick(2) ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &wheel);
+            break;
+        }
+        default:
+            QTest::mousePress(&view, Qt::LeftButton, {}, somewhere());
+            QTest::mouseMove(&view, somewhere());
+            QTest::mouseRelease(&view, Qt::LeftButton, {}, somewhere());
+            break;
+        }
+        ++chooserEvents_;
+        return true;
+    }
+
     // One event of the stream.
     void playOneEvent()
     {
+        if (playOnTheChooser())
+            return;
         static const char* const kButtons[] = {"Command1", "Command2", "Command3", "Command5",
                                                "Command6", "CmdUp",    "CmdDown",  "CmdLeft",
                                                "CmdRight", "Command4"};
@@ -336,7 +377,7 @@ protected:
         const bool dealt = now.dealt();
         if (dealtNow_) {
             // The moves since the deal, and no others, count.
-            ASSERT_EQ(now.tries, movesSinceDeal_);
+            ASSERT_EQ(now.tries, triesAtDeal_ + movesSinceDeal_);
             won = movesSinceDeal_ > 0 && isSolved(now);
         } else if (dealt) {
             // Each move made counts one; nothing else counts or moves a tile.
@@ -393,6 +434,8 @@ protected:
     {
         SCOPED_TRACE(::testing::Message() << "after the stream of seed " << seed_);
         ASSERT_TRUE(settle());
+        for (PartChooser* open : window_->findChildren<PartChooser*>())
+            open->reject();      // the square left as it was
         clickIfLive("Command6"); // About, if it was left open
         pickSize(0);
         click("Command1");
@@ -420,7 +463,9 @@ protected:
     bool dealtNow_ = false;
     std::int32_t movesNow_ = 0;
     std::int32_t movesSinceDeal_ = 0;
+    std::int32_t triesAtDeal_ = 0;
     std::map<QString, int> chosen_; // how often each menu item was chosen
+    int chooserEvents_ = 0;
 };
 
 TEST_F(Soak, EveryEventLeavesTheGameWholeAndTheWindowAnswersAfterwards)
@@ -462,7 +507,7 @@ TEST_F(Soak, EveryEventLeavesTheGameWholeAndTheWindowAnswersAfterwards)
                 heapBefore, heapAfter);
     for (const auto& [name, count] : chosen_)
         std::printf(" %s %d", qPrintable(name), count);
-    std::printf("\n");
+    std::printf("; on Choose the Part %d\n", chooserEvents_);
 }
 
 } // namespace

@@ -3,17 +3,19 @@
 // player's own, good and bad.
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCheckBox>
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <unistd.h>
 
@@ -618,18 +620,27 @@ TEST_P(RejectedPicture, IsRefusedWithItsSizeInTwipsAndChangesNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(
     TooSmall, RejectedPicture,
-    ::testing::Values(Rejected{"Height262Width300",
-                               {300, 262},
-                               "The Picture should be 4000 X 4000 \r\n\r\n"
-                               "Selected picture size was Height : 3990 Width 4560"},
-                      Rejected{"Width1000Height200",
-                               {1000, 200},
-                               "The Picture should be 4000 X 4000 \r\n\r\n"
-                               "Selected picture size was Height : 3060 Width 15060"},
-                      Rejected{"Height263Width262",
-                               {262, 263},
-                               "The Picture should be 4000 X 4000 \r\n\r\n"
-                               "Selected picture size was Height : 4005 Width 3990"}),
+    ::testing::Values(
+        Rejected{"Height262Width300",
+                 {300, 262},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 3990 Width 4560\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 300 \u00d7 262."},
+        Rejected{"Width1000Height200",
+                 {1000, 200},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 3060 Width 15060\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 1000 \u00d7 200."},
+        Rejected{"Height263Width262",
+                 {262, 263},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 4005 Width 3990\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 262 \u00d7 263."},
+        Rejected{"Square100",
+                 {100, 100},
+                 "The Picture should be 4000 X 4000 \r\n\r\n"
+                 "Selected picture size was Height : 1560 Width 1560\r\n\r\n"
+                 "It needs at least 263 \u00d7 263 pixels; this one is 100 \u00d7 100."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFile {
@@ -716,8 +727,10 @@ TEST_F(PictureLoading, APictureTallerThanAnyWidgetIsMeasuredByItsHeader)
 
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].title, "Picture Rejected");
-    EXPECT_EQ(messages_->shown[0].text, "The Picture should be 4000 X 4000 \r\n\r\n"
-                                        "Selected picture size was Height : 375000060 Width 75");
+    EXPECT_EQ(messages_->shown[0].text,
+              "The Picture should be 4000 X 4000 \r\n\r\n"
+              "Selected picture size was Height : 375000060 Width 75\r\n\r\n"
+              "It needs at least 263 \u00d7 263 pixels; this one is 1 \u00d7 25000000.");
     expectUnchanged(before);
 }
 
@@ -825,6 +838,11 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
     ASSERT_TRUE(folder.isValid());
     for (const char* name : {"a.bmp", "PHOTO.JPG", "b.jpeg", "c.JPE", "d.gif", "e.png", "f.txt"})
         writeFile(QDir(folder.path()), QString::fromLatin1(name), "x");
+    // A size as wide as the widest ("953.67 MiB"); a hole, which takes no
+    // room on disk.
+    QFile large(QDir(folder.path()).filePath(QStringLiteral("a.bmp")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(999'999'999));
+    large.close();
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("d.gif"));
     const QStringList filters = CommonDialog::nameFilters(kFilterList);
     ASSERT_EQ(filters.size(), 9);
@@ -835,7 +853,9 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
         QStringList offered;
         QString selected;
         QStringList listed;
-        bool fitShown = false;
+        QString openedIn;
+        QSize size;
+        QList<int> cut; // the columns too narrow for what they hold
         ModalCloser closer([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (dialog == nullptr)
@@ -845,11 +865,29 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
                     offered << types->itemText(i);
                 selected = types->currentText();
             }
-            dialog->setDirectory(folder.path());
+            openedIn = dialog->directory().absolutePath();
+            size = dialog->size();
             listed = listedNames(dialog);
-            if (auto* fit = dialog->findChild<QCheckBox*>(QStringLiteral("fitWholePicture"))) {
-                fitShown = fit->isVisible() && !fit->isChecked();
-                fit->setChecked(true);
+            // Each column but the names is as wide as the widest it holds.
+            if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                details->doItemsLayout();
+                // Qt's styles keep this much clear on each side of a text.
+                const int margin =
+                    details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) +
+                    1;
+                const QModelIndex shown = details->rootIndex();
+                for (int column = 1; column < details->header()->count(); ++column) {
+                    for (int row = 0; row < details->model()->rowCount(shown); ++row) {
+                        const QString text =
+                            details->model()->index(row, column, shown).data().toString();
+                        if (details->fontMetrics().horizontalAdvance(text) + 2 * margin >
+                                details->header()->sectionSize(column) &&
+                            !cut.contains(column))
+                            cut << column;
+                    }
+                }
+            } else {
+                cut << -1;
             }
             if (accept) {
                 // As the player types it: the name field has the focus, and
@@ -858,8 +896,8 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
                 static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
             }
         });
-        bool fitWhole = false;
-        const std::optional<QString> answer = chooser.chooseFile(filters, filters.at(8), fitWhole);
+        const std::optional<QString> answer =
+            chooser.chooseFile(filters, filters.at(8), folder.path());
 
         EXPECT_EQ(closer.opened(), 1);
         EXPECT_EQ(offered,
@@ -869,8 +907,10 @@ TEST(RealFileDialog, ListsThePicturesUnderTheirFiltersAndReturnsTheChosenFile)
                                "AVIF Pictures (*.avif)", "All pictures"}));
         EXPECT_EQ(selected, "All pictures");
         EXPECT_EQ(listed, (QStringList{"PHOTO.JPG", "a.bmp", "b.jpeg", "c.JPE", "d.gif", "e.png"}));
-        EXPECT_TRUE(fitShown) << "the check box is there, off";
-        EXPECT_TRUE(fitWhole) << "the player's tick comes back, Open or Cancel";
+        EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
+        EXPECT_GE(size.width(), 820) << "no column cut at its default width";
+        EXPECT_GE(size.height(), 560);
+        EXPECT_TRUE(cut.isEmpty()) << "columns cut: " << cut.size();
         if (accept)
             EXPECT_EQ(answer, chosen);
         else

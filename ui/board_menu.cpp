@@ -40,12 +40,30 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     addSeparator();
     paste_ = named(addAction(tr("&Paste Picture")), "pastePicture");
     paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    choosePart_ = named(addAction(tr("Choose the P&art\u2026")), "choosePart");
+    fitWhole_ = named(addAction(tr("&Fit the Whole Picture")), "fitWholePicture");
+    fitWhole_->setCheckable(true);
+    fitWhole_->setChecked(true);
     addSeparator();
     howToPlay_ = named(addAction(tr("Ho&w to Play")), "howToPlay");
     howToPlay_->setShortcut(QKeySequence(Qt::Key_F1));
     // Shown in the menu, and heard by the window while the menu is closed.
     for (QAction* action : {undo_, redo_, openGame_, saveGame_, paste_, howToPlay_})
         action->setShortcutContext(Qt::WindowShortcut);
+
+    pictureMenu_ = new QMenu(this);
+    pictureMenu_->setObjectName(QStringLiteral("pictureMenu"));
+    loadPicture_ = named(pictureMenu_->addAction(tr("&Load Picture\u2026")), "loadPicture");
+    pictureMenu_->addAction(paste_);
+    pictureMenu_->addSeparator();
+    pictureMenu_->addAction(choosePart_);
+    pictureMenu_->addAction(fitWhole_);
+}
+
+void BoardMenu::offerPicture(bool canChoosePart, bool fitsWhole)
+{
+    choosePart_->setEnabled(canChoosePart);
+    fitWhole_->setChecked(fitsWhole);
 }
 
 void BoardMenu::showDealNumber(const QString& number)

@@ -7,9 +7,9 @@
 namespace tessarine {
 
 // The board's own menu: taking moves back, Hint and Solve, starting the deal
-// again, and the look of the tiles. Every item has an access key; Undo and
-// Redo show their shortcuts, which work with the menu closed too. How to
-// Play comes last, where a player looks for help.
+// again, the look of the tiles and the picture. Every item has an access
+// key; Undo and Redo show their shortcuts, which work with the menu closed
+// too. How to Play comes last, where a player looks for help.
 class BoardMenu : public QMenu {
     Q_OBJECT
 
@@ -27,6 +27,8 @@ public:
     QAction* copyDealNumber() const { return copyDealNumber_; }
     QAction* tileNumbers() const { return tileNumbers_; }
     QAction* paste() const { return paste_; }
+    QAction* choosePart() const { return choosePart_; }
+    QAction* fitWhole() const { return fitWhole_; }
     QAction* bestResults() const { return bestResults_; }
     QAction* howToPlay() const { return howToPlay_; }
 
@@ -36,6 +38,14 @@ public:
     // The number of the deal on the board, which the player can copy; empty
     // before the first deal.
     void showDealNumber(const QString& number);
+    // Choose the Part as far as the picture in the box allows, and the fit
+    // as it stands.
+    void offerPicture(bool canChoosePart, bool fitsWhole);
+
+    // The source picture's own menu: Load Picture, and the picture items
+    // this menu shares with it.
+    QMenu* pictureMenu() const { return pictureMenu_; }
+    QAction* loadPicture() const { return loadPicture_; }
 
 private:
     QAction* undo_;
@@ -49,6 +59,10 @@ private:
     QAction* copyDealNumber_;
     QAction* tileNumbers_;
     QAction* paste_;
+    QAction* choosePart_;
+    QAction* fitWhole_;
+    QMenu* pictureMenu_;
+    QAction* loadPicture_;
     QAction* bestResults_;
     QAction* howToPlay_;
 };

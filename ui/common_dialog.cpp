@@ -1,40 +1,62 @@
 #include "ui/common_dialog.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
+#include <QStandardPaths>
+#include <QTreeView>
 
 namespace tessarine {
 
+namespace {
+
+// At least this large at 100 %, so that no column is cut at its default
+// width.
+constexpr QSize kLeastOpenDialog{820, 560};
+
+// Qt's own dialog, where Qt chose it, sizes its columns for short texts and
+// cuts a size, a kind or a date it holds: they are as wide as what they hold,
+// the names have the rest; the side bar shows its folders' names whole.
+void widenColumns(QFileDialog& dialog)
+{
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->fontMetrics().averageCharWidth() * 2);
+    }
+}
+
+} // namespace
+
+// The desktop's own dialog where Qt finds one, Qt's elsewhere.
 std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
-                                                 const QString& selectedFilter, bool& fitWhole)
+                                                 const QString& selectedFilter,
+                                                 const QString& folder)
 {
     QFileDialog dialog(parent_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // Qt's own dialog, so that the filters read exactly as written and the
-    // check box below has a place.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(selectedFilter);
+    dialog.setDirectory(folder);
+    dialog.resize(dialog.sizeHint().expandedTo(kLeastOpenDialog));
+    widenColumns(dialog);
 
-    auto* fit =
-        new QCheckBox(QCoreApplication::translate("FileChooser", "Fit the whole picture"), &dialog);
-    fit->setObjectName(QStringLiteral("fitWholePicture"));
-    fit->setChecked(fitWhole);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(fit, grid->rowCount(), 0, 1, grid->columnCount());
-
-    const bool opened = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    fitWhole = fit->isChecked();
-    if (!opened)
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-// The desktop's own dialog where there is one: games need no check box.
 std::optional<QString> QtFileChooser::chooseWhereToSave(const QStringList& nameFilters,
                                                         const QString& suggestedPath)
 {
@@ -61,11 +83,18 @@ bool CommonDialog::ShowOpen()
     const QStringList filters = nameFilters(Filter);
     const QString selected =
         FilterIndex >= 1 && FilterIndex <= filters.size() ? filters.at(FilterIndex - 1) : QString();
-    const std::optional<QString> chosen = chooser_->chooseFile(filters, selected, FitWholePicture);
+    const std::optional<QString> chosen = chooser_->chooseFile(filters, selected, InitDir);
     if (!chosen)
         return false;
     FileName = *chosen;
+    InitDir = QFileInfo(FileName).absolutePath();
     return true;
+}
+
+QString CommonDialog::picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 namespace {

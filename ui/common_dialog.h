@@ -15,11 +15,11 @@ namespace tessarine {
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // nameFilters are Qt name filters; returns no name when the player
-    // cancels. fitWhole is the dialog's "Fit the whole picture" check box:
-    // shown as it is, and left as the player set it, Open or Cancel.
+    // nameFilters are Qt name filters; the dialog opens in folder. Returns
+    // no name when the player cancels.
     virtual std::optional<QString> chooseFile(const QStringList& nameFilters,
-                                              const QString& selectedFilter, bool& fitWhole) = 0;
+                                              const QString& selectedFilter,
+                                              const QString& folder) = 0;
     // Save Game: where to write a game, starting from suggestedPath.
     virtual std::optional<QString> chooseWhereToSave(const QStringList& nameFilters,
                                                      const QString& suggestedPath) = 0;
@@ -32,7 +32,7 @@ class QtFileChooser final : public FileChooser {
 public:
     explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
     std::optional<QString> chooseFile(const QStringList& nameFilters, const QString& selectedFilter,
-                                      bool& fitWhole) override;
+                                      const QString& folder) override;
     std::optional<QString> chooseWhereToSave(const QStringList& nameFilters,
                                              const QString& suggestedPath) override;
     std::optional<QString> chooseToOpen(const QStringList& nameFilters) override;
@@ -43,7 +43,7 @@ private:
 
 // The open-file dialog component: a filter list in the form
 // "description|patterns|description|patterns", the preselected pair counted
-// from 1, a modal show and the name chosen last.
+// from 1, the folder it opens in, a modal show and the name chosen last.
 class CommonDialog {
 public:
     explicit CommonDialog(std::unique_ptr<FileChooser> chooser);
@@ -51,11 +51,17 @@ public:
     QString Filter;
     int FilterIndex = 0;
     QString FileName;
-    // Scale a picture down to show it whole; kept for the run.
-    bool FitWholePicture = false;
+    // The player's Pictures folder at first, then the folder of the file
+    // chosen last in this run.
+    QString InitDir;
 
-    // False, leaving FileName as it was, when the player cancels.
+    // False, leaving FileName and InitDir as they were, when the player
+    // cancels.
     bool ShowOpen();
+
+    // The folder the dialog opens in first: the player's Pictures folder
+    // (XDG_PICTURES_DIR), or the home folder when there is none.
+    static QString picturesFolder();
 
     // The filter list as Qt name filters: the description as the player reads
     // it, then the patterns in the form Qt matches, whatever the case of a

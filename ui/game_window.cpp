@@ -42,6 +42,7 @@
 #include "ui/how_to_play.h"
 #include "ui/kept_files.h"
 #include "ui/message_box.h"
+#include "ui/part_chooser.h"
 #include "ui/picture_box.h"
 #include "ui/picture_source.h"
 #include "ui/solver_controller.h"
@@ -332,6 +333,30 @@ void GameWindow::createBoardMenu()
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
     connect(boardMenu_->bestResults(), &QAction::triggered, this, &GameWindow::showBestResults);
     connect(boardMenu_->howToPlay(), &QAction::triggered, this, &GameWindow::showHowToPlay);
+
+    // The source picture's menu, and the picture items both menus share.
+    auto* source = widget<PictureBox>(Control::Source);
+    source->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(source, &QWidget::customContextMenuRequested, this, [this, source](QPoint at) {
+        boardMenu_->pictureMenu()->popup(source->mapToGlobal(at));
+    });
+    connect(boardMenu_->loadPicture(), &QAction::triggered,
+            widget<QPushButton>(Control::LoadPicture), &QPushButton::click);
+    const auto offerPicture = [this] {
+        boardMenu_->offerPicture(pictures_->canChoosePart() && !pictures_->isLoading(),
+                                 pictures_->fitsWhole());
+    };
+    connect(boardMenu_, &QMenu::aboutToShow, this, offerPicture);
+    connect(boardMenu_->pictureMenu(), &QMenu::aboutToShow, this, offerPicture);
+    connect(boardMenu_->fitWhole(), &QAction::triggered, pictures_, &PictureSource::refit);
+    connect(boardMenu_->choosePart(), &QAction::triggered, pictures_, &PictureSource::offerPart);
+    connect(pictures_, &PictureSource::partOffered, this, [this](const PartChoice& choice) {
+        auto* chooser = new PartChooser(choice, this);
+        connect(chooser, &PartChooser::chosen, pictures_, &PictureSource::takePart);
+        // A picture that comes meanwhile is not the one the square is of.
+        connect(pictures_, &PictureSource::pictureTaken, chooser, &QDialog::reject);
+        chooser->open();
+    });
 }
 
 // What a first-time player learns by resting the pointer on a control: the
@@ -340,7 +365,8 @@ void GameWindow::describeControls()
 {
     board_->setToolTip(tr("Right-click for Hint, Undo, Solve and more"));
     widget<PictureBox>(Control::Source)
-        ->setToolTip(tr("The picture the tiles are cut from, as the finished board shows it"));
+        ->setToolTip(tr("The picture the tiles are cut from, as the finished board shows it. "
+                        "Right-click to choose the part of it to play, or to load another"));
     widget<QPushButton>(Control::Pause)
         ->setToolTip(tr("Stops the clock and hides the board until you resume"));
 }
@@ -470,7 +496,11 @@ bool GameWindow::previewKey(const QKeyEvent& event)
     const bool menuKey = event.key() == Qt::Key_Menu ||
                          (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
     if (menuKey) {
-        boardMenu_->popup(board_->mapToGlobal(board_->rect().center()));
+        // The picture's own menu where the picture has the focus.
+        auto* source = widget<PictureBox>(Control::Source);
+        QMenu* menu = source->hasFocus() ? boardMenu_->pictureMenu() : boardMenu_;
+        QWidget* at = source->hasFocus() ? static_cast<QWidget*>(source) : board_;
+        menu->popup(at->mapToGlobal(at->rect().center()));
         return true;
     }
     // A letter for help, as players of other games look for it; with no

@@ -68,6 +68,16 @@ QStringList menuItems()
         HowToPlayWindow::tr(
             "<b>Best Results</b> shows the best time and the fewest tries for each size."),
         HowToPlayWindow::tr("<b>Paste Picture</b> takes a picture from the clipboard."),
+        HowToPlayWindow::tr(
+            "<b>Choose the Part</b> shows your picture whole, with the square the tiles are "
+            "cut from over it. Drag the square to move it, or a corner of it to resize it, "
+            "from the box's size to the picture's shorter side; the wheel and + and \u2212 "
+            "resize it too, and the arrow keys move it. Enter plays it from the next move or "
+            "game; Escape leaves it as it was."),
+        HowToPlayWindow::tr(
+            "<b>Fit the Whole Picture</b>, ticked at the start, plays a picture's centred "
+            "square scaled down to the box; unticked, its top-left corner at its natural "
+            "size. It holds for every picture you take, and sets aside a part you chose."),
         HowToPlayWindow::tr("<b>How to Play</b> opens this window."),
     };
 }
@@ -113,7 +123,7 @@ std::vector<KeyRow> keyRows()
          HowToPlayWindow::tr("Paste a picture, or a copied picture file.")},
         {{QStringLiteral("F1")}, HowToPlayWindow::tr("This help.")},
         {{QStringLiteral("Shift+F10"), QStringLiteral("Menu")},
-         HowToPlayWindow::tr("Open the board's menu.")},
+         HowToPlayWindow::tr("Open the board's menu, or the picture's where it has the focus.")},
         {{QStringLiteral("Tab"), QStringLiteral("Shift+Tab")},
          HowToPlayWindow::tr("Move between the window's controls.")},
     };
@@ -162,7 +172,11 @@ QString howToPlayText()
                        "least 263 \u00d7 263 pixels. You can also drop a picture "
                        "file on the window, paste one, or name one when you start "
                        "the game: <tt>tessarine photo.jpg</tt>. A new picture "
-                       "comes to the board at the next move or game."))) +
+                       "comes to the board at the next move or game.")) +
+                       paragraph(HowToPlayWindow::tr(
+                           "Right-click the picture on the left for its own menu: Load "
+                           "Picture, Paste Picture, Choose the Part and Fit the Whole "
+                           "Picture."))) +
            section(
                HowToPlayWindow::tr("What the game keeps"),
                paragraph(HowToPlayWindow::tr(

@@ -25,6 +25,8 @@ constexpr int kLeastPictureTwips = 4000;
 constexpr int kBorderPixels = 2;
 // A load that takes longer shows the busy pointer.
 constexpr int kBusyAfterMilliseconds = 100;
+// Choose the Part shows the whole picture within this many logical pixels.
+constexpr QSize kChoosingBox{640, 480};
 
 // The dialog's entries as they always were (BMP, GIF, JPEG and the three
 // together as "Pictures"), then the kinds added since, then every kind the
@@ -89,6 +91,11 @@ PictureMeasure measurePicture(PictureSize natural)
     return {outer(natural.height), outer(natural.width)};
 }
 
+int leastPictureSide()
+{
+    return kLeastPictureTwips / kTwipsPerPixel - 2 * kBorderPixels + 1;
+}
+
 PictureSource::PictureSource(std::unique_ptr<FileChooser> chooser, MessageBox& messages,
                              const QWidget& box, TimeSource& time, Reader read, QObject* parent)
     : QObject(parent), dialog_(std::move(chooser)), messages_(messages), box_(box),
@@ -104,7 +111,7 @@ PictureSource::PictureSource(std::unique_ptr<FileChooser> chooser, MessageBox& m
                    })),
       busyPointer_(time.makeTicker(kBusyAfterMilliseconds, TimeSource::Repeat::Once, this))
 {
-    dialog_.FitWholePicture = true;
+    dialog_.InitDir = CommonDialog::picturesFolder();
     connect(busyPointer_, &Ticker::ticked, this, [this] {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
         showingBusy_ = true;
@@ -164,61 +171,117 @@ void PictureSource::paste(const QMimeData& clipboard)
     load(PictureOrigin{{}, bytes, {}});
 }
 
-// What of a picture the box shows: its top-left square a picture pixel to a
-// screen pixel, or its centred square fitted to the box; at the screen's own
-// resolution either way, where the picture holds that many pixels.
 void PictureSource::restore(const PictureNote& note)
 {
     if (note.kind != PictureNote::Kind::File)
         return;
-    dialog_.FitWholePicture = note.fitWhole;
-    load(PictureOrigin{QByteArray::fromStdString(note.path), {}, {}});
+    fitWhole_ = note.fitWhole;
+    load(PictureOrigin{QByteArray::fromStdString(note.path), {}, {}}, note);
 }
 
-PictureRequest PictureSource::requestForBox() const
+void PictureSource::refit(bool fitWhole)
 {
-    const int side =
-        std::min(int(std::ceil(box_.width() * box_.devicePixelRatioF())), kMostRequestSide);
-    return {dialog_.FitWholePicture ? Framing::CentredSquare : Framing::TopLeft, side, {}};
+    fitWhole_ = fitWhole;
+    if (!canChoosePart())
+        return;
+    PictureNote note = shownNote_;
+    note.fitWhole = fitWhole;
+    note.part.reset();
+    load(shown_, note);
+}
+
+void PictureSource::offerPart()
+{
+    if (!canChoosePart())
+        return;
+    const qreal density = box_.devicePixelRatioF();
+    PictureRequest request;
+    request.framing = Framing::Whole;
+    request.box =
+        QSize(std::min(int(std::ceil(kChoosingBox.width() * density)), kMostRequestSide),
+              std::min(int(std::ceil(kChoosingBox.height() * density)), kMostRequestSide));
+    read(shown_, request, [this](const Picture& whole) { offer(whole); });
+}
+
+void PictureSource::takePart(const PicturePart& part)
+{
+    if (!canChoosePart())
+        return;
+    PictureNote note = shownNote_;
+    note.part = PictureSquare{part.x, part.y, part.side};
+    load(shown_, note);
+}
+
+int PictureSource::boxSide() const
+{
+    return std::min(int(std::ceil(box_.width() * box_.devicePixelRatioF())), kMostRequestSide);
+}
+
+// What of a picture the box shows: the square the player chose, its top-left
+// square a picture pixel to a screen pixel, or its centred square fitted to
+// the box; at the screen's own resolution each way, where the picture holds
+// that many pixels.
+PictureRequest PictureSource::requestFor(const PictureNote& note) const
+{
+    PictureRequest request;
+    request.side = boxSide();
+    if (note.part) {
+        request.framing = Framing::Part;
+        request.part = {note.part->x, note.part->y, note.part->side};
+    } else {
+        request.framing = note.fitWhole ? Framing::CentredSquare : Framing::TopLeft;
+    }
+    return request;
 }
 
 void PictureSource::load(const PictureOrigin& origin)
+{
+    PictureNote note;
+    const bool pasted = origin.clipboard || !origin.bytes.isEmpty();
+    note.kind = pasted ? PictureNote::Kind::Pasted : PictureNote::Kind::File;
+    note.path = pasted ? std::string() : origin.nativePath.toStdString();
+    note.fitWhole = fitWhole_;
+    load(origin, note);
+}
+
+void PictureSource::load(const PictureOrigin& origin, const PictureNote& note)
+{
+    read(origin, requestFor(note),
+         [this, origin, note](const Picture& file) { take(file, origin, note); });
+}
+
+void PictureSource::read(const PictureOrigin& origin, const PictureRequest& request, Answer answer)
 {
     stopLoading();
     busy_ = true;
     busyPointer_->start();
     const quint64 asked = ++generation_;
-    const PictureRequest request = requestForBox();
-    PictureNote note;
-    const bool pasted = origin.clipboard || !origin.bytes.isEmpty();
-    note.kind = pasted ? PictureNote::Kind::Pasted : PictureNote::Kind::File;
-    note.path = pasted ? std::string() : origin.nativePath.toStdString();
-    note.fitWhole = dialog_.FitWholePicture;
-    worker_ = std::jthread([this, origin, request, asked, note](std::stop_token stop) {
-        PictureRequest stoppable = request;
-        stoppable.stop = stop;
-        Picture file = read_(origin, stoppable);
-        if (stop.stop_requested())
-            return;
-        // Back on the window's thread; dropped if the source is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, asked, note, file = std::move(file)] {
-                if (asked != generation_)
-                    return;
-                busy_ = false;
-                busyPointer_->stop();
-                if (showingBusy_) {
-                    showingBusy_ = false;
-                    QGuiApplication::restoreOverrideCursor();
-                }
-                take(file, note);
-            },
-            Qt::QueuedConnection);
-    });
+    worker_ = std::jthread(
+        [this, origin, request, asked, answer = std::move(answer)](std::stop_token stop) {
+            PictureRequest stoppable = request;
+            stoppable.stop = stop;
+            Picture file = read_(origin, stoppable);
+            if (stop.stop_requested())
+                return;
+            // Back on the window's thread; dropped if the source is gone by then.
+            QMetaObject::invokeMethod(
+                this,
+                [this, asked, answer, file = std::move(file)] {
+                    if (asked != generation_)
+                        return;
+                    busy_ = false;
+                    busyPointer_->stop();
+                    if (showingBusy_) {
+                        showingBusy_ = false;
+                        QGuiApplication::restoreOverrideCursor();
+                    }
+                    answer(file);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
-void PictureSource::take(const Picture& file, const PictureNote& note)
+void PictureSource::take(const Picture& file, const PictureOrigin& origin, const PictureNote& note)
 {
     if (!file.ok()) {
         messages_.show(file.problem, tr("Picture Not Loaded"), MessageBox::Icon::Warning);
@@ -228,21 +291,56 @@ void PictureSource::take(const Picture& file, const PictureNote& note)
     // Measured by the size its header gives, however large.
     const PictureMeasure measure = measurePicture(file.naturalSize);
     if (!measure.largeEnough()) {
+        //: A third line under the two above, in the picture's own pixels:
+        //: width × height, then this picture's.
+        const QString inPixels = tr("It needs at least %1 \u00d7 %1 pixels; this one is %2 "
+                                    "\u00d7 %3.")
+                                     .arg(leastPictureSide())
+                                     .arg(file.naturalSize.width)
+                                     .arg(file.naturalSize.height);
         messages_.show(tr("The Picture should be 4000 X 4000 \r\n\r\n"
                           "Selected picture size was Height : %1 Width %2")
-                           .arg(measure.heightTwips)
-                           .arg(measure.widthTwips),
+                               .arg(measure.heightTwips)
+                               .arg(measure.widthTwips) +
+                           QStringLiteral("\r\n\r\n") + inPixels,
                        tr("Picture Rejected"), MessageBox::Icon::Information);
         emit loadEnded(false);
         return;
     }
     QPixmap picture = QPixmap::fromImage(file.image);
-    // A fitted square fills the box whatever its pixel count; a natural one
-    // puts a picture pixel on each of the screen's.
-    picture.setDevicePixelRatio(note.fitWhole ? qreal(picture.width()) / box_.width()
-                                              : box_.devicePixelRatioF());
+    // A fitted or chosen square fills the box whatever its pixel count; a
+    // natural one puts a picture pixel on each of the screen's.
+    picture.setDevicePixelRatio(note.fitWhole || note.part ? qreal(picture.width()) / box_.width()
+                                                           : box_.devicePixelRatioF());
+    shown_ = origin;
+    shownNote_ = note;
     emit pictureTaken(picture, note);
     emit loadEnded(true);
+}
+
+// The square offered first: the one chosen before, or else the one the fit
+// shows, the centred square of the whole shorter side or the box's at the
+// top-left.
+void PictureSource::offer(const Picture& whole)
+{
+    if (!whole.ok()) {
+        messages_.show(whole.problem, tr("Picture Not Loaded"), MessageBox::Icon::Warning);
+        return;
+    }
+    PartChoice choice;
+    choice.whole = whole.image;
+    choice.natural = whole.naturalSize;
+    choice.mostSide = std::min(whole.naturalSize.width, whole.naturalSize.height);
+    choice.leastSide = std::min<qint64>(boxSide(), choice.mostSide);
+    if (shownNote_.part) {
+        choice.part = {shownNote_.part->x, shownNote_.part->y, shownNote_.part->side};
+    } else if (shownNote_.fitWhole) {
+        choice.part = {(whole.naturalSize.width - choice.mostSide) / 2,
+                       (whole.naturalSize.height - choice.mostSide) / 2, choice.mostSide};
+    } else {
+        choice.part = {0, 0, choice.leastSide};
+    }
+    emit partOffered(choice);
 }
 
 void PictureSource::stopLoading()

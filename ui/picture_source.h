@@ -34,6 +34,9 @@ struct PictureMeasure {
 
 PictureMeasure measurePicture(PictureSize natural);
 
+// The least width and height, in pixels, of a picture the measure passes.
+int leastPictureSide();
+
 // Where a picture to load is: a file, by its path as the system spells it,
 // or bytes from the clipboard, with the name a message gives them.
 struct PictureOrigin {
@@ -42,6 +45,17 @@ struct PictureOrigin {
     QString name;
     // The clipboard of another program, fetched off the window's thread.
     bool clipboard = false;
+};
+
+// What Choose the Part offers the player: the picture in the box, whole.
+struct PartChoice {
+    QImage whole;        // the whole upright picture, scaled down to a modest size
+    PictureSize natural; // its size in its own pixels
+    PicturePart part;    // the square offered first
+    // The sides a square may have: the box's, a picture pixel to a screen
+    // pixel, up to the picture's shorter side.
+    qint64 leastSide = 1;
+    qint64 mostSide = 1;
 };
 
 // Where the source picture comes from: the Load Picture dialog, a file
@@ -64,9 +78,22 @@ public:
     ~PictureSource() override;
 
     // Pictures are fitted whole unless the player asks for their natural
-    // size, in the dialog or on the command line; the choice holds for the run.
-    void setFitWhole(bool fitWhole) { dialog_.FitWholePicture = fitWhole; }
-    bool fitsWhole() const { return dialog_.FitWholePicture; }
+    // size, on the board's menu or the command line; the choice holds for the
+    // run.
+    void setFitWhole(bool fitWhole) { fitWhole_ = fitWhole; }
+    bool fitsWhole() const { return fitWhole_; }
+    // Fit the Whole Picture ticked or not: the choice, and the player's picture
+    // in the box read again so, whatever part of it was chosen.
+    void refit(bool fitWhole);
+
+    // Choose the Part: a picture of the player's is in the box, and can be
+    // read again.
+    bool canChoosePart() const { return !shown_.nativePath.isEmpty() || !shown_.bytes.isEmpty(); }
+    // Reads the picture in the box whole, at a modest size, off the window's
+    // thread, and offers it (partOffered) for the player to choose a square.
+    void offerPart();
+    // The square chosen, read at the box's density as a new picture is.
+    void takePart(const PicturePart& part);
 
     // Load Picture: asks for a file, then loads it.
     void chooseAndLoad();
@@ -80,7 +107,8 @@ public:
     void paste(const QMimeData& clipboard);
     // The game's own program, which fetches another program's clipboard.
     void setPasteProgram(const QString& program) { pasteProgram_ = program; }
-    // A game's picture read again from its file, fitted as it was.
+    // A game's picture read again from its file, fitted, or of the part
+    // chosen, as it was.
     void restore(const PictureNote& note);
 
     // The file dialog layer, which Save Game and Open Game ask through too.
@@ -93,13 +121,28 @@ signals:
     void pictureTaken(const QPixmap& picture, const tessarine::PictureNote& note);
     // Every load ends so, taken or not.
     void loadEnded(bool taken);
+    // The picture in the box, read whole for Choose the Part.
+    void partOffered(const tessarine::PartChoice& choice);
 
 private:
-    PictureRequest requestForBox() const;
-    void take(const Picture& file, const PictureNote& note);
+    using Answer = std::function<void(const Picture&)>;
+
+    int boxSide() const;
+    PictureRequest requestFor(const PictureNote& note) const;
+    // Reads off the window's thread; answer runs on the window's thread,
+    // only for the latest read asked.
+    void read(const PictureOrigin& origin, const PictureRequest& request, Answer answer);
+    void load(const PictureOrigin& origin, const PictureNote& note);
+    void take(const Picture& file, const PictureOrigin& origin, const PictureNote& note);
+    void offer(const Picture& whole);
     void stopLoading();
 
     CommonDialog dialog_;
+    bool fitWhole_ = true;
+    // The player's picture in the box, to read again; empty for the game's
+    // own.
+    PictureOrigin shown_;
+    PictureNote shownNote_;
     MessageBox& messages_;
     const QWidget& box_;
     QString pasteProgram_;

@@ -3,8 +3,11 @@
 // window.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,18 +57,16 @@ public:
 class ScriptedFileChooser final : public FileChooser {
 public:
     std::optional<QString> chooseFile(const QStringList& nameFilters, const QString& selectedFilter,
-                                      bool& fitWhole) override
+                                      const QString& folder) override
     {
-        offered.push_back({nameFilters, selectedFilter, fitWhole});
-        if (fit)
-            fitWhole = *fit;
+        offered.push_back({nameFilters, selectedFilter, folder});
         return answer;
     }
 
     struct Offer {
         QStringList nameFilters;
         QString selected;
-        bool fitWhole;
+        QString folder; // where the dialog opens
     };
     std::optional<QString> chooseWhereToSave(const QStringList&, const QString& suggested) override
     {
@@ -84,7 +85,6 @@ public:
 
     std::vector<Offer> offered;
     std::optional<QString> answer;     // no name: the player cancels
-    std::optional<bool> fit;           // how the player leaves the check box, if they touch it
     std::optional<QString> gameAnswer; // Save Game's and Open Game's file
     std::vector<QString> suggestedSaves;
     int opensAsked = 0;
@@ -180,6 +180,35 @@ protected:
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
         QTest::keyClick(target, key, modifiers);
+    }
+    // The board's menu, opened as a right-click on the board opens it: its
+    // items stand as the player would find them.
+    QMenu* openBoardMenu()
+    {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                     board()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(board(), &rightClick);
+        return control<QMenu>("boardMenu");
+    }
+    // Closed, the menu hands the keys back to the window, as the desktop
+    // does; the offscreen platform leaves no window active.
+    void closeMenu(QMenu* menu)
+    {
+        menu->close();
+        window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+    // An item of the board's menu, chosen as the player chooses it; false
+    // when the menu does not offer it.
+    bool chooseFromMenu(const char* item)
+    {
+        QMenu* menu = openBoardMenu();
+        auto* action = control<QAction>(item);
+        const bool offered = action->isEnabled();
+        closeMenu(menu);
+        if (offered)
+            action->trigger();
+        return offered;
     }
     // Start with the deal scripted, at the size of the tiles given.
     void start(const std::vector<int>& tiles)
