@@ -32,13 +32,18 @@ constexpr char kOwnOption[] = "--own-clipboard";
 constexpr qsizetype kPastedBytes = 400LL * 1024 * 1024;
 
 // The other program: puts that many bytes on the clipboard as a PNG would
-// be, says so, and serves them until it is ended.
+// be (or the PNG file named after the option), says so, and serves them
+// until it is ended.
 int ownTheClipboard(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     auto* data = new QMimeData;
     QByteArray bytes(kPastedBytes, '\0');
     std::memcpy(bytes.data(), "\x89PNG\r\n\x1a\n", 8);
+    if (argc == 3) {
+        QFile file(QFile::decodeName(argv[2]));
+        bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     data->setData(QStringLiteral("image/png"), bytes);
     QGuiApplication::clipboard()->setMimeData(data);
     std::puts("ready");
@@ -155,7 +160,7 @@ BENCHMARK(BM_FetchOnTheWindowsThread)->Iterations(3)->Unit(benchmark::kMilliseco
 
 int main(int argc, char* argv[])
 {
-    if (argc == 2 && std::strcmp(argv[1], kOwnOption) == 0)
+    if (argc >= 2 && std::strcmp(argv[1], kOwnOption) == 0)
         return ownTheClipboard(argc, argv);
     const QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));

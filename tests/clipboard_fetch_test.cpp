@@ -3,6 +3,7 @@
 // misbehave as no child should.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,11 +18,13 @@ using namespace tessarine;
 
 namespace {
 
+using Kind = FetchedClipboard::Kind;
+
 struct Child {
     const char* name;
     const char* script; // %1 is a picture file
-    bool noPicture;
-    const char* problem; // empty: the picture is taken
+    Kind kind;
+    const char* problem;
 };
 
 class PasteChild : public ::testing::TestWithParam<Child> {
@@ -49,34 +52,32 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_P(PasteChild, AnswersWithThePictureOrWhyNotInWordsForAPaste)
+TEST_P(PasteChild, AnswersWithWhatTheClipboardHeldOrWhyNot)
 {
     const Child& child = GetParam();
-    const PastedPicture pasted =
-        readClipboardPicture(program(child.script), {Framing::CentredSquare, 100});
-    EXPECT_EQ(pasted.noPicture, child.noPicture);
-    EXPECT_EQ(pasted.picture.problem.toStdString(), child.problem);
-    if (!child.noPicture && !*child.problem) {
-        EXPECT_EQ(pasted.picture.image.size(), QSize(100, 100));
-        EXPECT_EQ(pasted.picture.naturalSize.width, 400);
+    const FetchedClipboard fetched = fetchClipboard(program(child.script), {});
+    EXPECT_EQ(fetched.kind, child.kind);
+    EXPECT_EQ(fetched.problem.toStdString(), child.problem);
+    QFile picture(picturePath());
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    if (child.kind == Kind::Picture) {
+        EXPECT_EQ(fetched.bytes, picture.readAll());
+    }
+    if (child.kind == Kind::File) {
+        EXPECT_EQ(QFile::decodeName(fetched.path), picturePath());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryAnswer, PasteChild,
-    ::testing::Values(
-        Child{"PictureBytes", "cat '%1'", false, ""},
-        Child{"ACopiedFile", "printf '%s' '%1'; exit 3", false, ""},
-        Child{"NothingToPaste", "exit 4", true, ""},
-        Child{"DamagedBytes", "head -c 300 '%1'", false,
-              "The pasted picture cannot be loaded:\r\nit is cut short."},
-        Child{"NoBytesAtAll", "exit 0", false,
-              "The pasted picture cannot be loaded:\r\nit is empty."},
-        Child{"MoreThanAnyPicture", "head -c 300000000 /dev/zero", false,
-              "The pasted picture cannot be loaded:\r\nit is too large to be a picture for this "
-              "game."},
-        Child{"ACrash", "kill -SEGV $$", false,
-              "The pasted picture cannot be loaded:\r\nthe clipboard did not hand it over."}),
+    ::testing::Values(Child{"PictureBytes", "cat '%1'", Kind::Picture, ""},
+                      Child{"ACopiedFile", "printf '%s' '%1'; exit 3", Kind::File, ""},
+                      Child{"NothingToPaste", "exit 4", Kind::Nothing, ""},
+                      Child{"MoreThanThePastesBound", "head -c 70000000 /dev/zero", Kind::Refused,
+                            "it is too large to be a picture for this game."},
+                      Child{"MoreThanAnyPicture", "head -c 300000000 /dev/zero; sleep 5",
+                            Kind::Refused, "it is too large to be a picture for this game."},
+                      Child{"ACrash", "kill -SEGV $$", Kind::Refused, "it cannot be read."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PasteChild, AStopEndsAChildThatNeverAnswers)
@@ -85,11 +86,7 @@ TEST_F(PasteChild, AStopEndsAChildThatNeverAnswers)
     std::stop_source stop;
     std::atomic<bool> done = false;
     std::jthread paste([&] {
-        PictureRequest request{Framing::CentredSquare, 100};
-        request.stop = stop.get_token();
-        const PastedPicture pasted = readClipboardPicture(never, request);
-        EXPECT_FALSE(pasted.noPicture);
-        EXPECT_TRUE(pasted.picture.problem.isEmpty());
+        EXPECT_EQ(fetchClipboard(never, stop.get_token()).kind, Kind::Stopped);
         done = true;
     });
     stop.request_stop();
@@ -101,9 +98,8 @@ TEST_F(PasteChild, AStopEndsAChildThatNeverAnswers)
 // clipboard: nothing to paste.
 TEST(PasteChildOfTheGame, FindsNothingOnAnEmptyClipboard)
 {
-    const PastedPicture pasted =
-        readClipboardPicture(QStringLiteral(TESSARINE_PROGRAM), {Framing::CentredSquare, 100});
-    EXPECT_TRUE(pasted.noPicture) << pasted.picture.problem.toStdString();
+    const FetchedClipboard fetched = fetchClipboard(QStringLiteral(TESSARINE_PROGRAM), {});
+    EXPECT_EQ(fetched.kind, Kind::Nothing) << fetched.problem.toStdString();
 }
 
 } // namespace

@@ -115,12 +115,12 @@ ChildEnd runChild(const QString& program, int out, std::stop_token stop)
 }
 
 struct Said {
-    Q_DECLARE_TR_FUNCTIONS(PictureSource)
+    Q_DECLARE_TR_FUNCTIONS(PictureReader)
 };
 
-Picture pasteRefused(const QString& why)
+FetchedClipboard refused(const QString& why)
 {
-    return {QImage(), {}, Said::tr("The pasted picture cannot be loaded:\r\n%1").arg(why)};
+    return {FetchedClipboard::Kind::Refused, {}, {}, why};
 }
 
 } // namespace
@@ -142,34 +142,39 @@ int fetchClipboardPicture(int argc, char* argv[])
     return Nothing;
 }
 
-PastedPicture readClipboardPicture(const QString& program, const PictureRequest& request)
+FetchedClipboard fetchClipboard(const QString& program, std::stop_token stop)
 {
     const int out = anonymousFile();
     if (out < 0)
-        return {pasteRefused(Said::tr("there is no room for it.")), false};
+        return refused(Said::tr("it cannot be read."));
     QFile answer;
     answer.open(out, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    const ChildEnd end = runChild(program, out, request.stop);
+    const ChildEnd end = runChild(program, out, stop);
+    const QString handedOver = Said::tr("it cannot be read.");
     switch (end.how) {
     case ChildEnd::How::Stopped:
-        return {};
+        return {FetchedClipboard::Kind::Stopped, {}, {}, {}};
     case ChildEnd::How::TooLarge:
-        return {pasteRefused(Said::tr("it is too large to be a picture for this game.")), false};
+        return refused(Said::tr("it is too large to be a picture for this game."));
     case ChildEnd::How::Failed:
-        return {pasteRefused(Said::tr("the clipboard did not hand it over.")), false};
+        return refused(handedOver);
     case ChildEnd::How::Exited:
         break;
     }
     answer.seek(0);
     switch (end.status) {
     case PictureBytes:
-        return {readPicture(answer, request, {}), false};
+        // Measured before it is read, so that it is never held whole when it
+        // is too large to be taken.
+        if (answer.size() > kMostPastedBytes)
+            return refused(Said::tr("it is too large to be a picture for this game."));
+        return {FetchedClipboard::Kind::Picture, answer.readAll(), {}, {}};
     case FilePath:
-        return {readPictureAt(answer.read(64 * 1024), request), false};
+        return {FetchedClipboard::Kind::File, {}, answer.read(64 * 1024), {}};
     case Nothing:
-        return {{}, true};
+        return {};
     default:
-        return {pasteRefused(Said::tr("the clipboard did not hand it over.")), false};
+        return refused(handedOver);
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include <stop_token>
 
-#include "pictures/picture_reader.h"
-
 namespace tessarine {
 
 // A paste is fetched from the clipboard by the game itself, run again with
@@ -20,14 +18,21 @@ inline constexpr char kFetchClipboardOption[] = "--fetch-clipboard-picture";
 // The child's side: run instead of the game when main() sees the option.
 int fetchClipboardPicture(int argc, char* argv[]);
 
+// What another program's clipboard held, as the game's child fetched it.
+struct FetchedClipboard {
+    enum class Kind { Picture, File, Nothing, Refused, Stopped };
+    Kind kind = Kind::Nothing;
+    QByteArray bytes; // a picture's bytes, at most kMostPastedBytes
+    QByteArray path;  // a copied file, as the system spells it
+    QString problem;  // why it was refused, a sentence about the picture
+};
+
+// A pasted picture is held whole in the game's memory to be read (and read
+// again for Choose the Part): at most this large, the reader's own bound.
+inline constexpr qint64 kMostPastedBytes = 64LL * 1024 * 1024;
+
 // The game's side, off the window's thread: program is the game's own
 // executable. A stop kills the child at once; nothing is left running.
-// Returns the picture, or why not, in words for a paste; an empty clipboard
-// gives noPicture.
-struct PastedPicture {
-    Picture picture;
-    bool noPicture = false;
-};
-PastedPicture readClipboardPicture(const QString& program, const PictureRequest& request);
+FetchedClipboard fetchClipboard(const QString& program, std::stop_token stop);
 
 } // namespace tessarine

@@ -100,15 +100,7 @@ PictureSource::PictureSource(std::unique_ptr<FileChooser> chooser, MessageBox& m
                              const QWidget& box, TimeSource& time, Reader read, QObject* parent)
     : QObject(parent), dialog_(std::move(chooser)), messages_(messages), box_(box),
       pasteProgram_(QCoreApplication::applicationFilePath()),
-      read_(read ? std::move(read)
-                 : Reader([this](const PictureOrigin& origin, const PictureRequest& request) {
-                       if (!origin.clipboard)
-                           return tessarine::read(origin, request);
-                       const PastedPicture pasted = readClipboardPicture(pasteProgram_, request);
-                       if (pasted.noPicture)
-                           return Picture{QImage(), {}, noPictureToPaste()};
-                       return pasted.picture;
-                   })),
+      read_(read ? std::move(read) : Reader(&tessarine::read)),
       busyPointer_(time.makeTicker(kBusyAfterMilliseconds, TimeSource::Repeat::Once, this))
 {
     dialog_.InitDir = CommonDialog::picturesFolder();
@@ -151,7 +143,38 @@ void PictureSource::pasteClipboard()
             paste(QMimeData());
         return;
     }
-    load(PictureOrigin{{}, {}, {}, true});
+    stopLoading();
+    busyPointer_->start();
+    fetching_.ask(
+        [program = pasteProgram_](std::stop_token stop) { return fetchClipboard(program, stop); },
+        [this](const FetchedClipboard& fetched) { takeFetched(fetched); });
+}
+
+// Another program's clipboard, fetched: read as a paste from this program's
+// own would be.
+void PictureSource::takeFetched(const FetchedClipboard& fetched)
+{
+    switch (fetched.kind) {
+    case FetchedClipboard::Kind::Picture:
+        load(PictureOrigin{{}, fetched.bytes, {}});
+        return;
+    case FetchedClipboard::Kind::File:
+        load(PictureOrigin{fetched.path, {}, {}});
+        return;
+    case FetchedClipboard::Kind::Stopped:
+        return;
+    case FetchedClipboard::Kind::Nothing:
+    case FetchedClipboard::Kind::Refused:
+        break;
+    }
+    stopBusyPointer();
+    messages_.show(fetched.kind == FetchedClipboard::Kind::Nothing
+                       ? noPictureToPaste()
+                       : QCoreApplication::translate("PictureReader",
+                                                     "The pasted picture cannot be loaded:\r\n%1")
+                             .arg(fetched.problem),
+                   tr("Picture Not Loaded"), MessageBox::Icon::Warning);
+    emit loadEnded(false);
 }
 
 void PictureSource::paste(const QMimeData& clipboard)
@@ -237,7 +260,7 @@ PictureRequest PictureSource::requestFor(const PictureNote& note) const
 void PictureSource::load(const PictureOrigin& origin)
 {
     PictureNote note;
-    const bool pasted = origin.clipboard || !origin.bytes.isEmpty();
+    const bool pasted = !origin.bytes.isEmpty();
     note.kind = pasted ? PictureNote::Kind::Pasted : PictureNote::Kind::File;
     note.path = pasted ? std::string() : origin.nativePath.toStdString();
     note.fitWhole = fitWhole_;
@@ -346,11 +369,17 @@ void PictureSource::offer(const Picture& whole)
 void PictureSource::stopLoading()
 {
     ++generation_;
+    fetching_.cancel();
     if (worker_.joinable()) {
         worker_.request_stop();
         worker_.join();
     }
     busy_ = false;
+    stopBusyPointer();
+}
+
+void PictureSource::stopBusyPointer()
+{
     busyPointer_->stop();
     if (showingBusy_) {
         showingBusy_ = false;

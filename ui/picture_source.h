@@ -10,7 +10,9 @@
 
 #include "engine/game_record.h"
 #include "pictures/picture_reader.h"
+#include "ui/clipboard_fetch.h"
 #include "ui/common_dialog.h"
+#include "ui/latest_answer.h"
 
 class QMimeData;
 
@@ -43,8 +45,6 @@ struct PictureOrigin {
     QByteArray nativePath;
     QByteArray bytes;
     QString name;
-    // The clipboard of another program, fetched off the window's thread.
-    bool clipboard = false;
 };
 
 // What Choose the Part offers the player: the picture in the box, whole.
@@ -114,7 +114,7 @@ public:
     // The file dialog layer, which Save Game and Open Game ask through too.
     FileChooser& fileChooser() const { return dialog_.chooser(); }
 
-    bool isLoading() const { return worker_.joinable() && busy_; }
+    bool isLoading() const { return (worker_.joinable() && busy_) || fetching_.isBusy(); }
 
 signals:
     // note says where the picture came from, for a game to name it.
@@ -136,6 +136,8 @@ private:
     void take(const Picture& file, const PictureOrigin& origin, const PictureNote& note);
     void offer(const Picture& whole);
     void stopLoading();
+    void stopBusyPointer();
+    void takeFetched(const FetchedClipboard& fetched);
 
     CommonDialog dialog_;
     bool fitWhole_ = true;
@@ -147,6 +149,7 @@ private:
     const QWidget& box_;
     QString pasteProgram_;
     Reader read_;
+    LatestAnswer<FetchedClipboard> fetching_{*this};
     std::jthread worker_;
     bool busy_ = false;
     quint64 generation_ = 0; // a result is taken only for the last load asked
