@@ -57,23 +57,49 @@ std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtFileChooser::chooseWhereToSave(const QStringList& nameFilters,
-                                                        const QString& suggestedPath)
+// Games are saved and opened where documents are, then where the player
+// chose last in this run; the dialog is sized as the pictures' is.
+std::optional<QString> QtFileChooser::chooseGame(QFileDialog::AcceptMode mode,
+                                                 const QStringList& nameFilters,
+                                                 const QString& suggestedName)
 {
-    //: The title of the file dialog that saves a game.
-    const QString chosen = QFileDialog::getSaveFileName(
-        parent_, QCoreApplication::translate("FileChooser", "Save Game"), suggestedPath,
-        nameFilters.join(QStringLiteral(";;")));
-    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    if (gamesFolder_.isEmpty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        gamesFolder_ =
+            !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    }
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    //: The titles of the file dialogs that save a game and open a saved one.
+    dialog.setWindowTitle(mode == QFileDialog::AcceptSave
+                              ? QCoreApplication::translate("FileChooser", "Save Game")
+                              : QCoreApplication::translate("FileChooser", "Open Game"));
+    dialog.setNameFilters(nameFilters);
+    dialog.setDefaultSuffix(QStringLiteral("tessarine"));
+    dialog.setDirectory(gamesFolder_);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    dialog.resize(dialog.sizeHint().expandedTo(kLeastOpenDialog));
+    widenColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    gamesFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+std::optional<QString> QtFileChooser::chooseWhereToSave(const QStringList& nameFilters,
+                                                        const QString& suggestedName)
+{
+    return chooseGame(QFileDialog::AcceptSave, nameFilters, suggestedName);
 }
 
 std::optional<QString> QtFileChooser::chooseToOpen(const QStringList& nameFilters)
 {
-    //: The title of the file dialog that opens a saved game.
-    const QString chosen = QFileDialog::getOpenFileName(
-        parent_, QCoreApplication::translate("FileChooser", "Open Game"), {},
-        nameFilters.join(QStringLiteral(";;")));
-    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    return chooseGame(QFileDialog::AcceptOpen, nameFilters, {});
 }
 
 CommonDialog::CommonDialog(std::unique_ptr<FileChooser> chooser) : chooser_(std::move(chooser)) {}

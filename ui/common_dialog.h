@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,9 @@ public:
     virtual std::optional<QString> chooseFile(const QStringList& nameFilters,
                                               const QString& selectedFilter,
                                               const QString& folder) = 0;
-    // Save Game: where to write a game, starting from suggestedPath.
+    // Save Game: where to write a game, under the name suggested.
     virtual std::optional<QString> chooseWhereToSave(const QStringList& nameFilters,
-                                                     const QString& suggestedPath) = 0;
+                                                     const QString& suggestedName) = 0;
     // Open Game: a saved game to read.
     virtual std::optional<QString> chooseToOpen(const QStringList& nameFilters) = 0;
 };
@@ -34,11 +35,15 @@ public:
     std::optional<QString> chooseFile(const QStringList& nameFilters, const QString& selectedFilter,
                                       const QString& folder) override;
     std::optional<QString> chooseWhereToSave(const QStringList& nameFilters,
-                                             const QString& suggestedPath) override;
+                                             const QString& suggestedName) override;
     std::optional<QString> chooseToOpen(const QStringList& nameFilters) override;
 
 private:
+    std::optional<QString> chooseGame(QFileDialog::AcceptMode mode, const QStringList& nameFilters,
+                                      const QString& suggestedName);
+
     QWidget* parent_;
+    QString gamesFolder_; // where the last game was saved or opened from
 };
 
 // The open-file dialog component: a filter list in the form

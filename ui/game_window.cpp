@@ -13,7 +13,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -720,13 +719,12 @@ void GameWindow::saveGame()
     // The clock stands still while the player picks a file.
     session_->openPanel();
     const std::optional<DealNumber> number = session_->dealNumber();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     //: The name offered for a saved game's file when its board has no deal
     //: number; ".tessarine" follows. One short word fit for a file's name.
     const QString name = (number ? QString::fromStdString(dealNumberText(*number)) : tr("game")) +
                          QStringLiteral(".tessarine");
-    const std::optional<QString> path = pictures_->fileChooser().chooseWhereToSave(
-        gameFilters(), folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+    const std::optional<QString> path =
+        pictures_->fileChooser().chooseWhereToSave(gameFilters(), name);
     if (path) {
         const std::string text = writeGameText(session_->record());
         const QString why = writeWhole(*path, QByteArray::fromStdString(text));
