@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/picture_source.h"
 #include "ui/time_source.h"
+#include "ui/window_controls.h"
 
 class QKeyEvent;
 
@@ -77,9 +78,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createControls();
-    QWidget* createControl(const ControlRow& row);
-    void stackAndOrderControls();
     void createBoardMenu();
     void connectControls();
     void connectParts();
@@ -87,7 +85,7 @@ private:
 
     template <typename Widget> Widget* widget(Control control) const
     {
-        return static_cast<Widget*>(controls_[std::size_t(control)]);
+        return controls_->get<Widget>(control);
     }
 
     void startGame();
@@ -114,7 +112,7 @@ private:
     void matchScreen();
 
     PlatformServices services_;
-    std::array<QWidget*, kControlCount> controls_{};
+    std::unique_ptr<WindowControls> controls_;
     GameSession* session_ = nullptr;
     BoardView* board_ = nullptr;
     PictureSource* pictures_ = nullptr;
