@@ -27,6 +27,10 @@ public:
     QAction* copyDealNumber() const { return copyDealNumber_; }
     QAction* tileNumbers() const { return tileNumbers_; }
     QAction* paste() const { return paste_; }
+    QAction* zoomIn() const { return zoomIn_; }
+    QAction* zoomOut() const { return zoomOut_; }
+    QAction* normalSize() const { return normalSize_; }
+    QAction* fillScreen() const { return fillScreen_; }
     QAction* bestResults() const { return bestResults_; }
     QAction* howToPlay() const { return howToPlay_; }
 
@@ -36,6 +40,10 @@ public:
     // The number of the deal on the board, which the player can copy; empty
     // before the first deal.
     void showDealNumber(const QString& number);
+    // Offers the zoom's steps as far as they go: from 100 % to the largest
+    // zoom that fits the screen. Fill the Screen is checked while the window
+    // fills it.
+    void offerZoom(int percent, int largest);
 
 private:
     QAction* undo_;
@@ -49,6 +57,10 @@ private:
     QAction* copyDealNumber_;
     QAction* tileNumbers_;
     QAction* paste_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    QAction* normalSize_;
+    QAction* fillScreen_;
     QAction* bestResults_;
     QAction* howToPlay_;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tessarine_version.h"
+#include "ui/zoom_steps.h"
 
 namespace tessarine {
 
@@ -31,7 +32,17 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
     CommandLine line;
     bool optionsEnd = false;
     bool dealNext = false;
+    bool zoomNext = false;
     for (const QByteArray& argument : arguments) {
+        if (std::exchange(zoomNext, false)) {
+            line.zoom = readZoom(argument.toStdString());
+            if (!line.zoom)
+                //: --zoom's value was not one of the zoom's steps.
+                return mistake(Said::tr("%1 is not a zoom: a percentage from 100 to 1000 in "
+                                        "steps of 25, such as 150")
+                                   .arg(QFile::decodeName(argument)));
+            continue;
+        }
         if (std::exchange(dealNext, false)) {
             line.deal = readDealNumber(argument.toStdString());
             if (!line.deal)
@@ -52,6 +63,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
             line.natural = true;
         } else if (option && argument == "--deal") {
             dealNext = true;
+        } else if (option && argument == "--zoom") {
+            zoomNext = true;
         } else if (option) {
             return mistake(Said::tr("unknown option %1").arg(QFile::decodeName(argument)));
         } else if (!line.picture.isEmpty()) {
@@ -63,6 +76,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
     }
     if (dealNext)
         return mistake(Said::tr("--deal needs a deal number, such as 4-2718281828"));
+    if (zoomNext)
+        return mistake(Said::tr("--zoom needs a percentage, such as 150"));
     return line;
 }
 
@@ -82,6 +97,8 @@ QString usageText()
         "  --natural      show pictures at their natural size, from the top-left\n"
         "                 corner, instead of fitted whole\n"
         "  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828\n"
+        "  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in\n"
+        "                 steps of 25, as far as the screen has room\n"
         "  -h, --help     show this help and end\n"
         "  -v, --version  show the version and end\n"
         "  --             what follows is the picture, even if it starts with -\n");

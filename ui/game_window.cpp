@@ -45,6 +45,7 @@
 #include "ui/solver_controller.h"
 #include "ui/time_source.h"
 #include "ui/window_controls.h"
+#include "ui/window_zoom.h"
 
 namespace tessarine {
 
@@ -68,6 +69,8 @@ PlatformServices withDefaults(PlatformServices services, QWidget* window)
         services.question = std::make_unique<QtTextQuestion>(window);
     if (!services.keptGames)
         services.keptGames = GameKeeper::defaultFolder();
+    if (!services.zoomFile)
+        services.zoomFile = WindowZoom::defaultFile();
     return services;
 }
 
@@ -103,6 +106,9 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     setFont(face);
     setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
     setAcceptDrops(true);
+    // Before the controls, which are then made for the zoom's density.
+    zoom_ = new WindowZoom(*this, *services_.zoomFile, this);
+    zoom_->applyAtStart(services_.zoomForRun);
 
     session_ = new GameSession(*services_.random, *services_.time, services_.freshSeed,
                                services_.bestResults.get(), this);
@@ -159,9 +165,16 @@ void GameWindow::createBoardMenu()
         if (const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData())
             pictures_->paste(*clipboard);
     });
+    connect(boardMenu_->zoomIn(), &QAction::triggered, zoom_, &WindowZoom::zoomIn);
+    connect(boardMenu_->zoomOut(), &QAction::triggered, zoom_, &WindowZoom::zoomOut);
+    connect(boardMenu_->normalSize(), &QAction::triggered, zoom_, &WindowZoom::normalSize);
+    connect(boardMenu_->fillScreen(), &QAction::triggered, zoom_, &WindowZoom::fillScreen);
+    connect(boardMenu_, &QMenu::aboutToShow, this, &GameWindow::offerZoom);
     // Their shortcuts work while the menu is closed.
     addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->openGame(),
-                boardMenu_->saveGame(), boardMenu_->paste(), boardMenu_->howToPlay()});
+                boardMenu_->saveGame(), boardMenu_->paste(), boardMenu_->zoomIn(),
+                boardMenu_->zoomOut(), boardMenu_->normalSize(), boardMenu_->fillScreen(),
+                boardMenu_->howToPlay()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
     connect(boardMenu_->bestResults(), &QAction::triggered, this, &GameWindow::showBestResults);
     connect(boardMenu_->howToPlay(), &QAction::triggered, this, &GameWindow::showHowToPlay);
@@ -256,6 +269,14 @@ void GameWindow::connectParts()
     connect(pictures_, &PictureSource::loadEnded, this, [this](bool taken) {
         if (!taken && std::exchange(restoringPicture_, false))
             session_->setPicture(PictureNote{});
+    });
+    connect(pictures_, &PictureSource::pictureReadAgain, this, [this](const QPixmap& picture) {
+        widget<PictureBox>(Control::Source)->setPicture(picture);
+        board_->matchScreen();
+    });
+    connect(zoom_, &WindowZoom::zoomed, this, [this] {
+        matchScreen();
+        offerZoom();
     });
 }
 
@@ -619,7 +640,8 @@ void GameWindow::showEvent(QShowEvent* event)
         move(frame.topLeft());
     }
     widget<QPushButton>(Control::Start)->setFocus();
-    connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::matchScreen);
+    connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::followScreen);
+    offerZoom();
     // Once the window is up, so that a message has a window to stand over.
     QTimer::singleShot(0, this, [this] {
         if (!broughtBackProblem_.isEmpty())
@@ -653,14 +675,30 @@ void GameWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-// Moved to a screen of another density: the board and the default picture
-// are drawn again in that screen's pixels.
+// Drawn at another density, on another screen or zoomed: the board and the
+// pictures are drawn again in the new density's pixels. The player's picture
+// is read again from its file, the old one shown meanwhile; the game goes on
+// as it was.
 void GameWindow::matchScreen()
 {
     auto* source = widget<PictureBox>(Control::Source);
     if (usesDefaultPicture_)
         source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));
+    pictures_->readAgain();
     board_->matchScreen();
+}
+
+// The zoom goes with the window to another screen.
+void GameWindow::followScreen(QScreen* screen)
+{
+    if (!zoom_->followScreen(screen))
+        matchScreen();
+    offerZoom();
+}
+
+void GameWindow::offerZoom()
+{
+    boardMenu_->offerZoom(zoom_->percent(), zoom_->largest());
 }
 
 // A dropped picture is always copied: taken as a move, a file manager would

@@ -27,6 +27,7 @@ class GameKeeper;
 class GameSession;
 class HowToPlayWindow;
 class SolverController;
+class WindowZoom;
 enum class Phase;
 
 // What the window needs from outside itself. Tests replace each of them;
@@ -45,6 +46,11 @@ struct PlatformServices {
     // The folder of kept games, in the player's data folder unless given;
     // an empty one keeps nothing.
     std::optional<QString> keptGames;
+    // The file the zoom is remembered in, in the player's data folder unless
+    // given; an empty one remembers nothing.
+    std::optional<QString> zoomFile;
+    // The zoom of this run alone, as the command line asks for it.
+    std::optional<int> zoomForRun;
 };
 
 // The game's one window. It makes the controls from the control table and
@@ -63,6 +69,7 @@ public:
     PictureSource& pictures() const { return *pictures_; }
     SolverController& solver() const { return *solver_; }
     GameKeeper& keeper() const { return *keeper_; }
+    WindowZoom& zoom() const { return *zoom_; }
 
     // Keeps the unfinished game for the next start, before returning.
     void keepGame();
@@ -110,6 +117,8 @@ private:
     void askForHint();
     void stopHelping();
     void matchScreen();
+    void followScreen(QScreen* screen);
+    void offerZoom();
 
     PlatformServices services_;
     std::unique_ptr<WindowControls> controls_;
@@ -119,6 +128,7 @@ private:
     SolverController* solver_ = nullptr;
     GameKeeper* keeper_ = nullptr;
     BoardMenu* boardMenu_ = nullptr;
+    WindowZoom* zoom_ = nullptr;
     BestResultsWindow* bestResultsWindow_ = nullptr; // made when first asked for
     HowToPlayWindow* howToPlayWindow_ = nullptr;     // made when first asked for
 

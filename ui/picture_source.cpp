@@ -130,9 +130,6 @@ void PictureSource::paste(const QMimeData& clipboard)
     load(PictureOrigin{{}, bytes, tr("the pasted picture")});
 }
 
-// What of a picture the box shows: its top-left square a picture pixel to a
-// screen pixel, or its centred square fitted to the box; at the screen's own
-// resolution either way, where the picture holds that many pixels.
 void PictureSource::restore(const PictureNote& note)
 {
     if (note.kind != PictureNote::Kind::File)
@@ -141,58 +138,88 @@ void PictureSource::restore(const PictureNote& note)
     load(PictureOrigin{QByteArray::fromStdString(note.path), {}, {}});
 }
 
-PictureRequest PictureSource::requestForBox() const
+void PictureSource::load(const PictureOrigin& origin)
+{
+    start(Job{origin, dialog_.FitWholePicture, false});
+}
+
+void PictureSource::readAgain()
+{
+    if (isLoading() && running_)
+        start(*running_);
+    else if (shown_)
+        start(Job{shown_->origin, shown_->fitWhole, true});
+}
+
+// What of a picture the box shows: its top-left square a picture pixel to a
+// screen pixel, or its centred square fitted to the box; at the screen's own
+// resolution either way, where the picture holds that many pixels.
+PictureRequest PictureSource::requestFor(const Job& job) const
 {
     const int side =
         std::min(int(std::ceil(box_.width() * box_.devicePixelRatioF())), kMostRequestSide);
-    return {dialog_.FitWholePicture ? Framing::CentredSquare : Framing::TopLeft, side, {}};
+    return {job.fitWhole ? Framing::CentredSquare : Framing::TopLeft, side, {}};
 }
 
-void PictureSource::load(const PictureOrigin& origin)
+void PictureSource::start(const Job& job)
 {
     stopLoading();
     busy_ = true;
+    running_ = job;
     busyPointer_->start();
     const quint64 asked = ++generation_;
-    const PictureRequest request = requestForBox();
-    PictureNote note;
-    note.kind = origin.bytes.isEmpty() ? PictureNote::Kind::File : PictureNote::Kind::Pasted;
-    note.path = origin.bytes.isEmpty() ? origin.nativePath.toStdString() : std::string();
-    note.fitWhole = dialog_.FitWholePicture;
-    worker_ = std::jthread([this, origin, request, asked, note](std::stop_token stop) {
+    const PictureRequest request = requestFor(job);
+    worker_ = std::jthread([this, job, request, asked](std::stop_token stop) {
         PictureRequest stoppable = request;
         stoppable.stop = stop;
-        Picture file = read_(origin, stoppable);
+        Picture file = read_(job.origin, stoppable);
         if (stop.stop_requested())
             return;
         // Back on the window's thread; dropped if the source is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, asked, note, file = std::move(file)] {
+            [this, asked, job, file = std::move(file)] {
                 if (asked != generation_)
                     return;
                 busy_ = false;
+                running_.reset();
                 busyPointer_->stop();
                 if (showingBusy_) {
                     showingBusy_ = false;
                     QGuiApplication::restoreOverrideCursor();
                 }
-                take(file, note);
+                take(file, job);
             },
             Qt::QueuedConnection);
     });
 }
 
-void PictureSource::take(const Picture& file, const PictureNote& note)
+// A fitted square fills the box whatever its pixel count; a natural one puts
+// a picture pixel on each of the screen's.
+QPixmap PictureSource::forBox(const Picture& file, bool fitWhole) const
 {
+    QPixmap picture = QPixmap::fromImage(file.image);
+    picture.setDevicePixelRatio(fitWhole ? qreal(picture.width()) / box_.width()
+                                         : box_.devicePixelRatioF());
+    return picture;
+}
+
+void PictureSource::take(const Picture& file, const Job& job)
+{
+    // Measured by the size its header gives, however large.
+    const bool largeEnough = file.ok() && measurePicture(file.naturalSize).largeEnough();
+    if (job.again) {
+        if (largeEnough)
+            emit pictureReadAgain(forBox(file, job.fitWhole));
+        return;
+    }
     if (!file.ok()) {
         messages_.show(file.problem, tr("Picture Not Loaded"), MessageBox::Icon::Warning);
         emit loadEnded(false);
         return;
     }
-    // Measured by the size its header gives, however large.
-    const PictureMeasure measure = measurePicture(file.naturalSize);
-    if (!measure.largeEnough()) {
+    if (!largeEnough) {
+        const PictureMeasure measure = measurePicture(file.naturalSize);
         messages_.show(tr("The Picture should be 4000 X 4000 \r\n\r\n"
                           "Selected picture size was Height : %1 Width %2")
                            .arg(measure.heightTwips)
@@ -201,12 +228,12 @@ void PictureSource::take(const Picture& file, const PictureNote& note)
         emit loadEnded(false);
         return;
     }
-    QPixmap picture = QPixmap::fromImage(file.image);
-    // A fitted square fills the box whatever its pixel count; a natural one
-    // puts a picture pixel on each of the screen's.
-    picture.setDevicePixelRatio(note.fitWhole ? qreal(picture.width()) / box_.width()
-                                              : box_.devicePixelRatioF());
-    emit pictureTaken(picture, note);
+    shown_ = job;
+    PictureNote note;
+    note.kind = job.origin.bytes.isEmpty() ? PictureNote::Kind::File : PictureNote::Kind::Pasted;
+    note.path = job.origin.bytes.isEmpty() ? job.origin.nativePath.toStdString() : std::string();
+    note.fitWhole = job.fitWhole;
+    emit pictureTaken(forBox(file, job.fitWhole), note);
     emit loadEnded(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/game_record.h"
@@ -75,6 +76,11 @@ public:
     void paste(const QMimeData& clipboard);
     // A game's picture read again from its file, fitted as it was.
     void restore(const PictureNote& note);
+    // The box's density changed: a load under way starts again for the new
+    // one, and the picture the box shows, when it was loaded, is read again
+    // from where it came, the old one in place meanwhile. A read again that
+    // fails says nothing and leaves the picture as it is.
+    void readAgain();
 
     // The file dialog layer, which Save Game and Open Game ask through too.
     FileChooser& fileChooser() const { return dialog_.chooser(); }
@@ -86,10 +92,20 @@ signals:
     void pictureTaken(const QPixmap& picture, const tessarine::PictureNote& note);
     // Every load ends so, taken or not.
     void loadEnded(bool taken);
+    // The picture shown, read again for the box's new density.
+    void pictureReadAgain(const QPixmap& picture);
 
 private:
-    PictureRequest requestForBox() const;
-    void take(const Picture& file, const PictureNote& note);
+    // What a load reads, and how.
+    struct Job {
+        PictureOrigin origin;
+        bool fitWhole = true;
+        bool again = false; // the picture shown, read for a new density
+    };
+    void start(const Job& job);
+    PictureRequest requestFor(const Job& job) const;
+    void take(const Picture& file, const Job& job);
+    QPixmap forBox(const Picture& file, bool fitWhole) const;
     void stopLoading();
 
     CommonDialog dialog_;
@@ -98,7 +114,9 @@ private:
     Reader read_;
     std::jthread worker_;
     bool busy_ = false;
-    quint64 generation_ = 0; // a result is taken only for the last load asked
+    quint64 generation_ = 0;     // a result is taken only for the last load asked
+    std::optional<Job> running_; // the load under way
+    std::optional<Job> shown_;   // where the picture the box shows came from
     Ticker* busyPointer_;
     bool showingBusy_ = false;
 };
