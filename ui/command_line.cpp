@@ -85,23 +85,30 @@ QString usageText()
 {
     //: The answer to --help, in a terminal: keep the options' names and the
     //: column the descriptions start in, and lines within 80 characters.
-    return Said::tr(
-        "Usage: tessarine [options] [--] [picture]\n"
-        "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
-        "\n"
-        "Arguments:\n"
-        "  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play\n"
-        "                 with, loaded as Load Picture would load it, fitted whole\n"
-        "\n"
-        "Options:\n"
-        "  --natural      show pictures at their natural size, from the top-left\n"
-        "                 corner, instead of fitted whole\n"
-        "  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828\n"
-        "  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in\n"
-        "                 steps of 25, as far as the screen has room\n"
-        "  -h, --help     show this help and end\n"
-        "  -v, --version  show the version and end\n"
-        "  --             what follows is the picture, even if it starts with -\n");
+    QString usage =
+        Said::tr("Usage: tessarine [options] [--] [picture]\n"
+                 "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
+                 "\n"
+                 "Arguments:\n"
+                 "  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play\n"
+                 "                 with, loaded as Load Picture would load it, fitted whole\n"
+                 "\n"
+                 "Options:\n"
+                 "  --natural      show pictures at their natural size, from the top-left\n"
+                 "                 corner, instead of fitted whole\n"
+                 "  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828\n"
+                 "  -h, --help     show this help and end\n"
+                 "  -v, --version  show the version and end\n"
+                 "  --             what follows is the picture, even if it starts with -\n");
+    //: The answer to --help goes on with these lines, before -h, --help: keep
+    //: the option's name and the column the description starts in.
+    const QString zoom =
+        Said::tr("  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in\n"
+                 "                 steps of 25, as far as the screen has room\n");
+    // Translations keep the options' names, and so the line to go before.
+    const qsizetype help = usage.indexOf(QLatin1String("\n  -h, --help"));
+    usage.insert(help < 0 ? usage.size() : help + 1, zoom);
+    return usage;
 }
 
 QString versionText()

@@ -313,11 +313,16 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-// Any key takes the game back from Solve. While the game runs an arrow is a
-// move and nothing else: the control with the focus (the size list, say)
-// never sees it.
+// Any key takes the game back from Solve, but for Ctrl, Shift, Alt or Meta
+// alone: held for a shortcut such as the zoom's, which the shortcut's own
+// action decides about. While the game runs an arrow is a move and nothing
+// else: the control with the focus (the size list, say) never sees it.
 bool GameWindow::previewKey(const QKeyEvent& event)
 {
+    const int key = event.key();
+    if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr)
+        return false;
     stopHelping();
     const auto* arrow = std::find_if(std::begin(kArrowKeys), std::end(kArrowKeys),
                                      [&](const ArrowKey& a) { return a.key == event.key(); });

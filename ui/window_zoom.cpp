@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QHash>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QToolTip>
@@ -11,6 +12,7 @@
 
 // Qt's per-screen scale factor has no public setter: QT_SCREEN_SCALE_FACTORS
 // is read once, at start. The private one is what that variable sets.
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
@@ -47,6 +49,11 @@ qreal ownDensity(const QScreen* screen)
 void setDensity(QScreen* screen, int percent)
 {
     QHighDpiScaling::setScreenFactor(screen, ownDensity(screen) * percent / kNormalZoom);
+    // The style draws the faces of buttons and lists at the densest screen's
+    // density, which Qt finds once and keeps until a screen comes or goes,
+    // and keeps them by their size alone: both are found again.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
+    QPixmapCache::clear();
 }
 
 // A window made on the screen, where it stands in the screen's own pixels.
