@@ -278,6 +278,8 @@ protected:
         messages_ = messages.get();
         PlatformServices services;
         services.messageBox = std::move(messages);
+        // The player's own zoom, if any, would change where the pictures fall.
+        services.zoomFile = QString();
         auto window = openGameWindow(readCommandLine(arguments), std::move(services));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;

@@ -135,6 +135,8 @@ protected:
         QObject::connect(&session(), &GameSession::dealt, [this] {
             dealtNow_ = true;
             movesSinceDeal_ = 0;
+            // An opened or brought-back game comes with tries of its own.
+            triesAtDeal_ = state().tries;
         });
         QObject::connect(&session(), &GameSession::moved, [this](const auto& moves, Mover) {
             movesNow_ += std::int32_t(moves.size());
@@ -336,7 +338,7 @@ protected:
         const bool dealt = now.dealt();
         if (dealtNow_) {
             // The moves since the deal, and no others, count.
-            ASSERT_EQ(now.tries, movesSinceDeal_);
+            ASSERT_EQ(now.tries, triesAtDeal_ + movesSinceDeal_);
             won = movesSinceDeal_ > 0 && isSolved(now);
         } else if (dealt) {
             // Each move made counts one; nothing else counts or moves a tile.
@@ -420,6 +422,7 @@ protected:
     bool dealtNow_ = false;
     std::int32_t movesNow_ = 0;
     std::int32_t movesSinceDeal_ = 0;
+    std::int32_t triesAtDeal_ = 0;
     std::map<QString, int> chosen_; // how often each menu item was chosen
 };
 

@@ -119,12 +119,12 @@ class ZoomTest : public WindowTest {
 protected:
     void adjustServices(PlatformServices& services) override
     {
-        services.zoomFile = zoomFile();
         services.zoomForRun = zoomForRun_;
         adjustZoomServices(services);
     }
     virtual void adjustZoomServices(PlatformServices&) {}
 
+    // Where the fixture has the window remember its zoom.
     QString zoomFile() const { return data_.filePath(QStringLiteral("zoom.txt")); }
     QByteArray zoomFileBytes() const
     {
