@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 #include "bench/process_memory.h"
@@ -20,5 +22,12 @@ std::optional<FirstWindow> openFirstWindow();
 // The start-up benchmark, timing every later window and reporting the first
 // one's figures beside its own.
 void registerStartUpBenchmark(std::optional<FirstWindow> first);
+
+// Set to a zoom file, this program only opens a window at that file's zoom
+// and ends: a process of its own for the start-up at a remembered zoom.
+inline constexpr char kStartAtZoom[] = "TESSARINE_BENCH_START_AT_ZOOM";
+// Opens the window at the zoom that file remembers, shows it and ends:
+// 0 when it was shown at that zoom.
+int startAtZoomAndEnd(const QString& zoomFile);
 
 } // namespace tessarine::bench

@@ -41,6 +41,8 @@ for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core \
 done
 # libavif's soname moves with its releases: libavif15 on Debian 12, libavif16 on 13.
 [[ "$depends" =~ (^|, )libavif[0-9]+ ]] || fail "Depends lacks libavif: $depends"
+# Qt's private interface, which the zoom uses, holds for the Qt it was built with.
+[[ "$depends" =~ (^|, )qt6-base-abi\ \(=\ [0-9.]+\) ]] || fail "Depends lacks qt6-base-abi: $depends"
 # Qt's dialogs speak the game's language with Qt's own translations.
 [[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends is '$(field Recommends)'"
 

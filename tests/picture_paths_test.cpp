@@ -330,6 +330,8 @@ protected:
         PlatformServices services;
         services.messageBox = std::move(messages);
         services.keptGames = folder_.filePath(QStringLiteral("unfinished-games"));
+        // The player's own zoom, if any, would change where the pictures fall.
+        services.zoomFile = QString();
         auto window = openGameWindow(readCommandLine(arguments), std::move(services));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;

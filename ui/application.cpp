@@ -72,6 +72,8 @@ void closeWindowsOnTerminationSignals()
 
 std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services)
 {
+    if (line.zoom)
+        services.zoomForRun = line.zoom;
     auto window = std::make_unique<GameWindow>(std::move(services));
     window->pictures().setFitWhole(!line.natural);
     window->show();

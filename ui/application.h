@@ -28,8 +28,9 @@ void prepareApplication();
 // the closing happens in the event loop.
 void closeWindowsOnTerminationSignals();
 
-// The window as the program opens it: shown, pictures fitted whole unless
-// the command line asks for their natural size, and, once it is up, the
+// The window as the program opens it: shown at the command line's zoom, or
+// the one remembered, pictures fitted whole unless the command line asks for
+// their natural size, and, once it is up, the
 // picture the command line names (if any) opened in it as Load Picture would
 // open it, and the deal it names dealt and running.
 std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services = {});

@@ -1,5 +1,7 @@
 #include "ui/board_menu.h"
 
+#include "ui/zoom_steps.h"
+
 namespace tessarine {
 
 namespace {
@@ -45,10 +47,25 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     fitWhole_->setCheckable(true);
     fitWhole_->setChecked(true);
     addSeparator();
+    //: The board's menu: the whole window drawn larger, a step of 25 % at a time.
+    zoomIn_ = named(addAction(tr("Zoom &In")), "zoomIn");
+    zoomIn_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    zoomOut_ = named(addAction(tr("&Zoom Out")), "zoomOut");
+    zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    //: The board's menu: the window back at 100 %.
+    normalSize_ = named(addAction(tr("Nor&mal Size")), "normalSize");
+    normalSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    //: The board's menu: the window as large as the screen has room for.
+    fillScreen_ = named(addAction(tr("&Fill the Screen")), "fillScreen");
+    fillScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    fillScreen_->setCheckable(true);
+    addSeparator();
     howToPlay_ = named(addAction(tr("Ho&w to Play")), "howToPlay");
     howToPlay_->setShortcut(QKeySequence(Qt::Key_F1));
     // Shown in the menu, and heard by the window while the menu is closed.
-    for (QAction* action : {undo_, redo_, openGame_, saveGame_, paste_, howToPlay_})
+    for (QAction* action : {undo_, redo_, openGame_, saveGame_, paste_, zoomIn_, zoomOut_,
+                            normalSize_, fillScreen_, howToPlay_})
         action->setShortcutContext(Qt::WindowShortcut);
 
     pictureMenu_ = new QMenu(this);
@@ -74,6 +91,15 @@ void BoardMenu::showDealNumber(const QString& number)
                                               //: %1 is the deal number, such as 4-2718281828.
                                               : tr("&Copy Deal Number %1").arg(number));
     copyDealNumber_->setEnabled(!number.isEmpty());
+}
+
+void BoardMenu::offerZoom(int percent, int largest)
+{
+    zoomIn_->setEnabled(percent < largest);
+    zoomOut_->setEnabled(percent > kNormalZoom);
+    normalSize_->setEnabled(percent != kNormalZoom);
+    fillScreen_->setEnabled(largest > kNormalZoom);
+    fillScreen_->setChecked(largest > kNormalZoom && percent == largest);
 }
 
 void BoardMenu::offerHelp(SolverController::Offer offer)

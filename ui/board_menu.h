@@ -29,6 +29,10 @@ public:
     QAction* paste() const { return paste_; }
     QAction* choosePart() const { return choosePart_; }
     QAction* fitWhole() const { return fitWhole_; }
+    QAction* zoomIn() const { return zoomIn_; }
+    QAction* zoomOut() const { return zoomOut_; }
+    QAction* normalSize() const { return normalSize_; }
+    QAction* fillScreen() const { return fillScreen_; }
     QAction* bestResults() const { return bestResults_; }
     QAction* howToPlay() const { return howToPlay_; }
 
@@ -46,6 +50,10 @@ public:
     // this menu shares with it.
     QMenu* pictureMenu() const { return pictureMenu_; }
     QAction* loadPicture() const { return loadPicture_; }
+    // Offers the zoom's steps as far as they go: from 100 % to the largest
+    // zoom that fits the screen. Fill the Screen is checked while the window
+    // fills it.
+    void offerZoom(int percent, int largest);
 
 private:
     QAction* undo_;
@@ -63,6 +71,10 @@ private:
     QAction* fitWhole_;
     QMenu* pictureMenu_;
     QAction* loadPicture_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    QAction* normalSize_;
+    QAction* fillScreen_;
     QAction* bestResults_;
     QAction* howToPlay_;
 };

@@ -57,6 +57,7 @@ public:
 
     bool isGliding() const { return !slides_.empty(); }
     bool isShowingPausedFace() const { return paused_; }
+    bool isShowingHint() const { return hint_.has_value(); }
 
 signals:
     // The player clicked, or dragged toward the blank, the tile in this cell,

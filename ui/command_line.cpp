@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tessarine_version.h"
+#include "ui/zoom_steps.h"
 
 namespace tessarine {
 
@@ -31,7 +32,17 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
     CommandLine line;
     bool optionsEnd = false;
     bool dealNext = false;
+    bool zoomNext = false;
     for (const QByteArray& argument : arguments) {
+        if (std::exchange(zoomNext, false)) {
+            line.zoom = readZoom(argument.toStdString());
+            if (!line.zoom)
+                //: --zoom's value was not one of the zoom's steps.
+                return mistake(Said::tr("%1 is not a zoom: a percentage from 100 to 1000 in "
+                                        "steps of 25, such as 150")
+                                   .arg(QFile::decodeName(argument)));
+            continue;
+        }
         if (std::exchange(dealNext, false)) {
             line.deal = readDealNumber(argument.toStdString());
             //: A mistake on the command line: %1 is what followed --deal.
@@ -53,6 +64,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
             line.natural = true;
         } else if (option && argument == "--deal") {
             dealNext = true;
+        } else if (option && argument == "--zoom") {
+            zoomNext = true;
         } else if (option) {
             return mistake(Said::tr("unknown option %1").arg(QFile::decodeName(argument)));
         } else if (!line.picture.isEmpty()) {
@@ -65,6 +78,8 @@ CommandLine readCommandLine(const std::vector<QByteArray>& arguments)
     if (dealNext)
         //: A mistake on the command line: --deal came last.
         return mistake(Said::tr("--deal needs a deal number, such as 4-2718281828"));
+    if (zoomNext)
+        return mistake(Said::tr("--zoom needs a percentage, such as 150"));
     return line;
 }
 
@@ -72,21 +87,30 @@ QString usageText()
 {
     //: The answer to --help, in a terminal: keep the options' names and the
     //: column the descriptions start in, and lines within 80 characters.
-    return Said::tr(
-        "Usage: tessarine [options] [--] [picture]\n"
-        "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
-        "\n"
-        "Arguments:\n"
-        "  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play\n"
-        "                 with, loaded as Load Picture would load it, fitted whole\n"
-        "\n"
-        "Options:\n"
-        "  --natural      show pictures at their natural size, from the top-left\n"
-        "                 corner, instead of fitted whole\n"
-        "  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828\n"
-        "  -h, --help     show this help and end\n"
-        "  -v, --version  show the version and end\n"
-        "  --             what follows is the picture, even if it starts with -\n");
+    QString usage =
+        Said::tr("Usage: tessarine [options] [--] [picture]\n"
+                 "A sliding-tile picture puzzle: slide the tiles home to make the picture whole.\n"
+                 "\n"
+                 "Arguments:\n"
+                 "  picture        a BMP, GIF, JPEG, PNG, WebP, HEIC or AVIF picture to play\n"
+                 "                 with, loaded as Load Picture would load it, fitted whole\n"
+                 "\n"
+                 "Options:\n"
+                 "  --natural      show pictures at their natural size, from the top-left\n"
+                 "                 corner, instead of fitted whole\n"
+                 "  --deal NUMBER  start with the board of that deal dealt, such as 4-2718281828\n"
+                 "  -h, --help     show this help and end\n"
+                 "  -v, --version  show the version and end\n"
+                 "  --             what follows is the picture, even if it starts with -\n");
+    //: The answer to --help goes on with these lines, before -h, --help: keep
+    //: the option's name and the column the description starts in.
+    const QString zoom =
+        Said::tr("  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in\n"
+                 "                 steps of 25, as far as the screen has room\n");
+    // Translations keep the options' names, and so the line to go before.
+    const qsizetype help = usage.indexOf(QLatin1String("\n  -h, --help"));
+    usage.insert(help < 0 ? usage.size() : help + 1, zoom);
+    return usage;
 }
 
 QString versionText()

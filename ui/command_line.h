@@ -11,7 +11,8 @@
 namespace tessarine {
 
 // What the command line asks for:
-//   tessarine [--help | --version] [--natural] [--deal NUMBER] [--] [picture]
+//   tessarine [--help | --version] [--natural] [--deal NUMBER] [--zoom PERCENT]
+//             [--] [picture]
 struct CommandLine {
     enum class Action { Play, Help, Version, Mistake };
     Action action = Action::Play;
@@ -22,6 +23,8 @@ struct CommandLine {
     bool natural = false;
     // The deal to start with, dealt and running as Start would deal it.
     std::optional<DealNumber> deal;
+    // The window's zoom for this run, in percent; not remembered.
+    std::optional<int> zoom;
     QString mistake; // what is wrong with the command line
 };
 

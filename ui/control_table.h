@@ -11,6 +11,9 @@ namespace tessarine {
 // The window's own object name.
 inline constexpr std::string_view kWindowObjectName = "frmpuzzle";
 
+// The window's inside, which the controls fill.
+inline constexpr QSize kClientTwips{8220, 6960};
+
 // The window's controls, by their job.
 enum class Control {
     LastKeyFrame,

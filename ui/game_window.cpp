@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,16 +24,15 @@
 #include "engine/deal.h"
 #include "engine/deal_number.h"
 #include "engine/game_record.h"
-#include "pictures/icon_reader.h"
 #include "pictures/picture_reader.h"
 #include "render/twips.h"
-#include "ui/accessibility.h"
 #include "ui/auto_size_label.h"
 #include "ui/best_results_window.h"
 #include "ui/board_menu.h"
 #include "ui/board_view.h"
 #include "ui/common_dialog.h"
 #include "ui/drop_down_list.h"
+#include "ui/embedded_pictures.h"
 #include "ui/frame_box.h"
 #include "ui/game_keeper.h"
 #include "ui/game_session.h"
@@ -46,66 +44,12 @@
 #include "ui/picture_source.h"
 #include "ui/solver_controller.h"
 #include "ui/time_source.h"
+#include "ui/window_controls.h"
+#include "ui/window_zoom.h"
 
 namespace tessarine {
 
 namespace {
-
-constexpr QSize kClientTwips{8220, 6960};
-
-// The pictures travel inside the program, and are read with the game's own
-// readers: Qt's image plugins would cost start-up more than all else the
-// window does. A missing one is a broken build: say so loudly, in every
-// build type.
-void reportMissing(const QString& name)
-{
-    qCritical("Tessarine: the embedded picture %s cannot be loaded", qPrintable(name));
-}
-
-// The top-left square of an embedded picture, `side` pixels at most.
-QPixmap embeddedPicture(const QString& name, int side)
-{
-    QFile file(QStringLiteral(":/") + name);
-    const Picture picture = file.open(QIODevice::ReadOnly)
-                                ? readPicture(file, {Framing::TopLeft, side}, name)
-                                : Picture{QImage(), {}, QStringLiteral("missing")};
-    if (!picture.ok())
-        reportMissing(name);
-    return QPixmap::fromImage(picture.image);
-}
-
-// Both sizes of an icon, and both again at twice the density.
-QIcon embeddedIcon(const QString& name)
-{
-    QIcon icon;
-    for (const qreal density : {1.0, 2.0}) {
-        const QString file =
-            density > 1.0 ? QStringLiteral("%1@2x.ico").arg(name) : name + QStringLiteral(".ico");
-        QFile ico(QStringLiteral(":/") + file);
-        const std::vector<QImage> images =
-            ico.open(QIODevice::ReadOnly) ? readIconImages(ico.readAll()) : std::vector<QImage>{};
-        if (images.empty())
-            reportMissing(file);
-        for (const QImage& image : images) {
-            QPixmap pixmap = QPixmap::fromImage(image);
-            pixmap.setDevicePixelRatio(density);
-            icon.addPixmap(pixmap);
-        }
-    }
-    return icon;
-}
-
-// The default picture as the source box shows it: its top-left square, at
-// twice the density wherever a logical pixel holds more than one of the
-// screen's.
-QPixmap defaultSourcePicture(int boxSide, qreal devicePixelRatio)
-{
-    if (devicePixelRatio <= 1.0)
-        return embeddedPicture(QStringLiteral("source.jpg"), boxSide);
-    QPixmap dense = embeddedPicture(QStringLiteral("source@2x.jpg"), 2 * boxSide);
-    dense.setDevicePixelRatio(2.0);
-    return dense;
-}
 
 PlatformServices withDefaults(PlatformServices services, QWidget* window)
 {
@@ -125,6 +69,8 @@ PlatformServices withDefaults(PlatformServices services, QWidget* window)
         services.question = std::make_unique<QtTextQuestion>(window);
     if (!services.keptGames)
         services.keptGames = GameKeeper::defaultFolder();
+    if (!services.zoomFile)
+        services.zoomFile = WindowZoom::defaultFile();
     return services;
 }
 
@@ -160,13 +106,19 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
     setFont(face);
     setFixedSize(toPixels(QRect(QPoint(), kClientTwips)).size());
     setAcceptDrops(true);
+    // Before the controls, which are then made for the zoom's density.
+    zoom_ = new WindowZoom(*this, *services_.zoomFile, this);
+    zoom_->applyAtStart(services_.zoomForRun);
 
     session_ = new GameSession(*services_.random, *services_.time, services_.freshSeed,
                                services_.bestResults.get(), this);
     keeper_ = new GameKeeper(*session_, *services_.keptGames,
                              KeptFiles::tr("no folder is known for the player's data"), this);
-    createControls();
-    stackAndOrderControls();
+    controls_ = std::make_unique<WindowControls>(*this, *session_, *services_.time);
+    board_ = widget<BoardView>(Control::Board);
+    auto* source = widget<PictureBox>(Control::Source);
+    source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));
+    board_->setFiller(embeddedPicture(QStringLiteral("filler.bmp"), kMostRequestSide));
     pictures_ = new PictureSource(std::move(services_.fileChooser), *services_.messageBox,
                                   *widget<PictureBox>(Control::Source), *services_.time,
                                   services_.readPicture, this);
@@ -185,122 +137,6 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
 GameWindow::~GameWindow()
 {
     delete solver_;
-}
-
-void GameWindow::createControls()
-{
-    // Must come before the first read-out: Qt settles a control's
-    // accessible kind the first time it is asked.
-    installReadoutAccessibility();
-    for (const ControlRow& row : controlRows())
-        controls_[std::size_t(row.control)] = createControl(row);
-
-    auto* source = widget<PictureBox>(Control::Source);
-    source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));
-    source->setAccessibleDescription(tr("The picture the tiles are cut from"));
-    board_ = widget<BoardView>(Control::Board);
-    board_->setFiller(embeddedPicture(QStringLiteral("filler.bmp"), kMostRequestSide));
-
-    auto* sizes = widget<DropDownList>(Control::SizeList);
-    for (int size = kSmallestSize; size <= kLargestSize; ++size)
-        sizes->addItem(QString::number(size), size);
-    sizes->setCurrentIndex(-1);
-
-    // The About panel hides the pictures beneath it wherever it lies.
-    auto* about = widget<FrameBox>(Control::AboutPanel);
-    about->setAutoFillBackground(true);
-    about->hide();
-}
-
-QWidget* GameWindow::createControl(const ControlRow& row)
-{
-    QWidget* parent = row.container ? widget<QWidget>(*row.container) : this;
-    QWidget* control = nullptr;
-    switch (row.kind) {
-    case ControlKind::Frame:
-        control = new FrameBox(parent);
-        break;
-    case ControlKind::Button:
-    case ControlKind::ArrowButton:
-        control = new QPushButton(parent);
-        break;
-    case ControlKind::FittedLabel:
-        control = new AutoSizeLabel(parent);
-        break;
-    case ControlKind::WrappingLabel:
-        control = new QLabel(parent);
-        break;
-    case ControlKind::DropDown:
-        control = new DropDownList(parent);
-        break;
-    case ControlKind::PictureBox:
-        control = new PictureBox(row.twips.size(), parent);
-        break;
-    case ControlKind::BoardView:
-        control =
-            new BoardView(*session_, *widget<PictureBox>(Control::Source), *services_.time, parent);
-        break;
-    }
-    control->setObjectName(QLatin1String(row.objectName));
-    control->setGeometry(toPixels(row.twips));
-    if (row.accessibleName)
-        control->setAccessibleName(tr(row.accessibleName));
-
-    const QString caption = tr(row.caption);
-    switch (row.kind) {
-    case ControlKind::Frame:
-        static_cast<FrameBox*>(control)->setTitle(caption);
-        break;
-    case ControlKind::Button:
-        static_cast<QPushButton*>(control)->setText(caption);
-        break;
-    case ControlKind::ArrowButton: {
-        // Out of the tab order: the pad never takes the focus from the board.
-        auto* button = static_cast<QPushButton*>(control);
-        button->setIcon(embeddedIcon(QLatin1String(row.caption)));
-        button->setIconSize(QSize(32, 32));
-        button->setFocusPolicy(Qt::NoFocus);
-        break;
-    }
-    case ControlKind::FittedLabel:
-        static_cast<AutoSizeLabel*>(control)->setCaption(caption);
-        break;
-    case ControlKind::WrappingLabel: {
-        auto* label = static_cast<QLabel*>(control);
-        label->setText(caption);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        break;
-    }
-    case ControlKind::DropDown:
-    case ControlKind::PictureBox:
-    case ControlKind::BoardView:
-        break;
-    }
-    return control;
-}
-
-void GameWindow::stackAndOrderControls()
-{
-    const std::span<const ControlRow> rows = controlRows();
-    // Raising from the bottom of the stack up leaves the first listed on top.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        widget<QWidget>(row->control)->raise();
-
-    std::vector<const ControlRow*> byTab;
-    for (const ControlRow& row : rows)
-        byTab.push_back(&row);
-    std::sort(byTab.begin(), byTab.end(),
-              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    QWidget* previous = nullptr;
-    for (const ControlRow* row : byTab) {
-        QWidget* current = widget<QWidget>(row->control);
-        if (current->focusPolicy() & Qt::TabFocus) {
-            if (previous)
-                setTabOrder(previous, current);
-            previous = current;
-        }
-    }
 }
 
 void GameWindow::createBoardMenu()
@@ -326,9 +162,16 @@ void GameWindow::createBoardMenu()
     connect(boardMenu_->saveGame(), &QAction::triggered, this, &GameWindow::saveGame);
     connect(boardMenu_->copyDealNumber(), &QAction::triggered, this, &GameWindow::copyDealNumber);
     connect(boardMenu_->paste(), &QAction::triggered, pictures_, &PictureSource::pasteClipboard);
+    connect(boardMenu_->zoomIn(), &QAction::triggered, zoom_, &WindowZoom::zoomIn);
+    connect(boardMenu_->zoomOut(), &QAction::triggered, zoom_, &WindowZoom::zoomOut);
+    connect(boardMenu_->normalSize(), &QAction::triggered, zoom_, &WindowZoom::normalSize);
+    connect(boardMenu_->fillScreen(), &QAction::triggered, zoom_, &WindowZoom::fillScreen);
+    connect(boardMenu_, &QMenu::aboutToShow, this, &GameWindow::offerZoom);
     // Their shortcuts work while the menu is closed.
     addActions({boardMenu_->undo(), boardMenu_->redo(), boardMenu_->openGame(),
-                boardMenu_->saveGame(), boardMenu_->paste(), boardMenu_->howToPlay()});
+                boardMenu_->saveGame(), boardMenu_->paste(), boardMenu_->zoomIn(),
+                boardMenu_->zoomOut(), boardMenu_->normalSize(), boardMenu_->fillScreen(),
+                boardMenu_->howToPlay()});
     connect(boardMenu_->tileNumbers(), &QAction::toggled, board_, &BoardView::setTileNumbers);
     connect(boardMenu_->bestResults(), &QAction::triggered, this, &GameWindow::showBestResults);
     connect(boardMenu_->howToPlay(), &QAction::triggered, this, &GameWindow::showHowToPlay);
@@ -363,9 +206,10 @@ void GameWindow::createBoardMenu()
 void GameWindow::describeControls()
 {
     board_->setToolTip(tr("Right-click for Hint, Undo, Solve and more"));
-    widget<PictureBox>(Control::Source)
-        ->setToolTip(tr("The picture the tiles are cut from, as the finished board shows it. "
-                        "Right-click to choose the part of it to play, or to load another"));
+    auto* source = widget<PictureBox>(Control::Source);
+    source->setAccessibleDescription(tr("The picture the tiles are cut from"));
+    source->setToolTip(tr("The picture the tiles are cut from, as the finished board shows it. "
+                          "Right-click to choose the part of it to play, or to load another"));
     widget<QPushButton>(Control::Pause)
         ->setToolTip(tr("Stops the clock and hides the board until you resume"));
 }
@@ -449,6 +293,14 @@ void GameWindow::connectParts()
         if (!taken && std::exchange(restoringPicture_, false))
             session_->setPicture(PictureNote{});
     });
+    connect(pictures_, &PictureSource::pictureReadAgain, this, [this](const QPixmap& picture) {
+        widget<PictureBox>(Control::Source)->setPicture(picture);
+        board_->matchScreen();
+    });
+    connect(zoom_, &WindowZoom::zoomed, this, [this] {
+        matchScreen();
+        offerZoom();
+    });
 }
 
 // One filter for the whole window, on the window and each of its controls: it
@@ -484,11 +336,16 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-// Any key takes the game back from Solve. While the game runs an arrow is a
-// move and nothing else: the control with the focus (the size list, say)
-// never sees it.
+// Any key takes the game back from Solve, but for Ctrl, Shift, Alt or Meta
+// alone: held for a shortcut such as the zoom's, which the shortcut's own
+// action decides about. While the game runs an arrow is a move and nothing
+// else: the control with the focus (the size list, say) never sees it.
 bool GameWindow::previewKey(const QKeyEvent& event)
 {
+    const int key = event.key();
+    if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr)
+        return false;
     stopHelping();
     const auto* arrow = std::find_if(std::begin(kArrowKeys), std::end(kArrowKeys),
                                      [&](const ArrowKey& a) { return a.key == event.key(); });
@@ -843,7 +700,8 @@ void GameWindow::showEvent(QShowEvent* event)
         move(frame.topLeft());
     }
     widget<QPushButton>(Control::Start)->setFocus();
-    connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::matchScreen);
+    connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::followScreen);
+    offerZoom();
     // Once the window is up, so that a message has a window to stand over.
     QTimer::singleShot(0, this, [this] {
         if (!broughtBackProblem_.isEmpty())
@@ -877,14 +735,30 @@ void GameWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-// Moved to a screen of another density: the board and the default picture
-// are drawn again in that screen's pixels.
+// Drawn at another density, on another screen or zoomed: the board and the
+// pictures are drawn again in the new density's pixels. The player's picture
+// is read again from its file, the old one shown meanwhile; the game goes on
+// as it was.
 void GameWindow::matchScreen()
 {
     auto* source = widget<PictureBox>(Control::Source);
     if (usesDefaultPicture_)
         source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));
+    pictures_->readAgain();
     board_->matchScreen();
+}
+
+// The zoom goes with the window to another screen.
+void GameWindow::followScreen(QScreen* screen)
+{
+    if (!zoom_->followScreen(screen))
+        matchScreen();
+    offerZoom();
+}
+
+void GameWindow::offerZoom()
+{
+    boardMenu_->offerZoom(zoom_->percent(), zoom_->largest());
 }
 
 // A dropped picture is always copied: taken as a move, a file manager would

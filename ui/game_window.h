@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/picture_source.h"
 #include "ui/time_source.h"
+#include "ui/window_controls.h"
 
 class QKeyEvent;
 
@@ -26,6 +27,7 @@ class GameKeeper;
 class GameSession;
 class HowToPlayWindow;
 class SolverController;
+class WindowZoom;
 enum class Phase;
 
 // What the window needs from outside itself. Tests replace each of them;
@@ -44,6 +46,11 @@ struct PlatformServices {
     // The folder of kept games, in the player's data folder unless given;
     // an empty one keeps nothing.
     std::optional<QString> keptGames;
+    // The file the zoom is remembered in, in the player's data folder unless
+    // given; an empty one remembers nothing.
+    std::optional<QString> zoomFile;
+    // The zoom of this run alone, as the command line asks for it.
+    std::optional<int> zoomForRun;
 };
 
 // The game's one window. It makes the controls from the control table and
@@ -62,6 +69,7 @@ public:
     PictureSource& pictures() const { return *pictures_; }
     SolverController& solver() const { return *solver_; }
     GameKeeper& keeper() const { return *keeper_; }
+    WindowZoom& zoom() const { return *zoom_; }
 
     // Keeps the unfinished game for the next start, before returning.
     void keepGame();
@@ -77,9 +85,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createControls();
-    QWidget* createControl(const ControlRow& row);
-    void stackAndOrderControls();
     void createBoardMenu();
     void connectControls();
     void connectParts();
@@ -87,7 +92,7 @@ private:
 
     template <typename Widget> Widget* widget(Control control) const
     {
-        return static_cast<Widget*>(controls_[std::size_t(control)]);
+        return controls_->get<Widget>(control);
     }
 
     void startGame();
@@ -112,15 +117,18 @@ private:
     void askForHint();
     void stopHelping();
     void matchScreen();
+    void followScreen(QScreen* screen);
+    void offerZoom();
 
     PlatformServices services_;
-    std::array<QWidget*, kControlCount> controls_{};
+    std::unique_ptr<WindowControls> controls_;
     GameSession* session_ = nullptr;
     BoardView* board_ = nullptr;
     PictureSource* pictures_ = nullptr;
     SolverController* solver_ = nullptr;
     GameKeeper* keeper_ = nullptr;
     BoardMenu* boardMenu_ = nullptr;
+    WindowZoom* zoom_ = nullptr;
     BestResultsWindow* bestResultsWindow_ = nullptr; // made when first asked for
     HowToPlayWindow* howToPlayWindow_ = nullptr;     // made when first asked for
 

@@ -78,6 +78,12 @@ QStringList menuItems()
             "<b>Fit the Whole Picture</b>, ticked at the start, plays a picture's centred "
             "square scaled down to the box; unticked, its top-left corner at its natural "
             "size. It holds for every picture you take, and sets aside a part you chose."),
+        HowToPlayWindow::tr(
+            "<b>Zoom In</b> and <b>Zoom Out</b> draw the whole window larger or smaller, a "
+            "quarter at a time, as a screen that much denser would show it; <b>Normal Size</b> "
+            "brings it back to 100 %. <b>Fill the Screen</b> makes it as large as the screen "
+            "has room for, and chosen again, as it was. The game goes on as it was, and the "
+            "zoom is kept for the next start."),
         HowToPlayWindow::tr("<b>How to Play</b> opens this window."),
     };
 }
@@ -121,6 +127,13 @@ std::vector<KeyRow> keyRows()
         {{QStringLiteral("Ctrl+O")}, HowToPlayWindow::tr("Open a saved game.")},
         {{QStringLiteral("Ctrl+V")},
          HowToPlayWindow::tr("Paste a picture, or a copied picture file.")},
+        {{QStringLiteral("Ctrl+="), QStringLiteral("Ctrl++")},
+         HowToPlayWindow::tr("Zoom in: the whole window a step larger.")},
+        {{QStringLiteral("Ctrl+-")},
+         HowToPlayWindow::tr("Zoom out: the whole window a step smaller.")},
+        {{QStringLiteral("Ctrl+0")}, HowToPlayWindow::tr("The window at its normal size.")},
+        {{QStringLiteral("F11")},
+         HowToPlayWindow::tr("Fill the screen with the window; again, as it was.")},
         {{QStringLiteral("F1")}, HowToPlayWindow::tr("This help.")},
         {{QStringLiteral("Shift+F10"), QStringLiteral("Menu")},
          HowToPlayWindow::tr("Open the board's menu, or the picture's where it has the focus.")},

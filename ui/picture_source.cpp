@@ -269,8 +269,29 @@ void PictureSource::load(const PictureOrigin& origin)
 
 void PictureSource::load(const PictureOrigin& origin, const PictureNote& note)
 {
-    read(origin, requestFor(note),
-         [this, origin, note](const Picture& file) { take(file, origin, note); });
+    read(origin, requestFor(note), [this, origin, note](const Picture& file) {
+        loading_.reset();
+        take(file, origin, note);
+    });
+    loading_.emplace(origin, note);
+}
+
+// A load under way starts again at the new density; the picture shown is
+// read again, the old one in place meanwhile, and one that can no longer be
+// read stays as it is, without a word.
+void PictureSource::readAgain()
+{
+    if (loading_) {
+        const auto [origin, note] = *loading_;
+        load(origin, note);
+        return;
+    }
+    if (!canChoosePart())
+        return;
+    read(shown_, requestFor(shownNote_), [this, note = shownNote_](const Picture& file) {
+        if (file.ok() && measurePicture(file.naturalSize).largeEnough())
+            emit pictureReadAgain(forBox(file, note));
+    });
 }
 
 void PictureSource::read(const PictureOrigin& origin, const PictureRequest& request, Answer answer)
@@ -304,6 +325,16 @@ void PictureSource::read(const PictureOrigin& origin, const PictureRequest& requ
         });
 }
 
+// A fitted or chosen square fills the box whatever its pixel count; a
+// natural one puts a picture pixel on each of the screen's.
+QPixmap PictureSource::forBox(const Picture& file, const PictureNote& note) const
+{
+    QPixmap picture = QPixmap::fromImage(file.image);
+    picture.setDevicePixelRatio(note.fitWhole || note.part ? qreal(picture.width()) / box_.width()
+                                                           : box_.devicePixelRatioF());
+    return picture;
+}
+
 void PictureSource::take(const Picture& file, const PictureOrigin& origin, const PictureNote& note)
 {
     if (!file.ok()) {
@@ -330,14 +361,9 @@ void PictureSource::take(const Picture& file, const PictureOrigin& origin, const
         emit loadEnded(false);
         return;
     }
-    QPixmap picture = QPixmap::fromImage(file.image);
-    // A fitted or chosen square fills the box whatever its pixel count; a
-    // natural one puts a picture pixel on each of the screen's.
-    picture.setDevicePixelRatio(note.fitWhole || note.part ? qreal(picture.width()) / box_.width()
-                                                           : box_.devicePixelRatioF());
     shown_ = origin;
     shownNote_ = note;
-    emit pictureTaken(picture, note);
+    emit pictureTaken(forBox(file, note), note);
     emit loadEnded(true);
 }
 
@@ -369,6 +395,7 @@ void PictureSource::offer(const Picture& whole)
 void PictureSource::stopLoading()
 {
     ++generation_;
+    loading_.reset();
     fetching_.cancel();
     if (worker_.joinable()) {
         worker_.request_stop();

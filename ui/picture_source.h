@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/game_record.h"
@@ -110,6 +111,11 @@ public:
     // A game's picture read again from its file, fitted, or of the part
     // chosen, as it was.
     void restore(const PictureNote& note);
+    // The box's density changed: a load under way starts again for the new
+    // one, and the picture the box shows, when it was loaded, is read again
+    // from where it came, the old one in place meanwhile. A read again that
+    // fails says nothing and leaves the picture as it is.
+    void readAgain();
 
     // The file dialog layer, which Save Game and Open Game ask through too.
     FileChooser& fileChooser() const { return dialog_.chooser(); }
@@ -123,6 +129,8 @@ signals:
     void loadEnded(bool taken);
     // The picture in the box, read whole for Choose the Part.
     void partOffered(const tessarine::PartChoice& choice);
+    // The picture shown, read again for the box's new density.
+    void pictureReadAgain(const QPixmap& picture);
 
 private:
     using Answer = std::function<void(const Picture&)>;
@@ -135,6 +143,7 @@ private:
     void load(const PictureOrigin& origin, const PictureNote& note);
     void take(const Picture& file, const PictureOrigin& origin, const PictureNote& note);
     void offer(const Picture& whole);
+    QPixmap forBox(const Picture& file, const PictureNote& note) const;
     void stopLoading();
     void stopBusyPointer();
     void takeFetched(const FetchedClipboard& fetched);
@@ -153,6 +162,8 @@ private:
     std::jthread worker_;
     bool busy_ = false;
     quint64 generation_ = 0; // a result is taken only for the last load asked
+    // The load under way, to start again at a new density.
+    std::optional<std::pair<PictureOrigin, PictureNote>> loading_;
     Ticker* busyPointer_;
     bool showingBusy_ = false;
 };

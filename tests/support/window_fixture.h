@@ -137,6 +137,7 @@ protected:
         services.question = std::move(question);
         services.bestResults = std::make_unique<BestResults>(bestResultsFile());
         services.keptGames = keptGamesFolder();
+        services.zoomFile = data_.filePath(QStringLiteral("zoom.txt"));
         adjustServices(services);
         window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
