@@ -57,7 +57,7 @@ BoardMenu::BoardMenu(QWidget* parent) : QMenu(parent)
     normalSize_ = named(addAction(tr("Nor&mal Size")), "normalSize");
     normalSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     //: The board's menu: the window as large as the screen has room for.
-    fillScreen_ = named(addAction(tr("&Fill the Screen")), "fillScreen");
+    fillScreen_ = named(addAction(tr("Fill the Scr&een")), "fillScreen");
     fillScreen_->setShortcut(QKeySequence(Qt::Key_F11));
     fillScreen_->setCheckable(true);
     addSeparator();
