@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -119,6 +120,19 @@ QString writeWhole(const QString& path, const QByteArray& bytes)
     if (existing.isFile() && !existing.isWritable())
         return KeptFiles::tr("\"%1\" cannot be written, as it is read-only").arg(shownPath(path));
     return KeptFiles::tr("\"%1\" cannot be written%2").arg(shownPath(path), systemReason(file));
+}
+
+QString writeWholeLocked(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return folderProblem(QFileInfo(path).absolutePath());
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10'000);
+    if (!lock.tryLock(3'000) && lock.error() == QLockFile::LockFailedError)
+        return QCoreApplication::translate("BestResults",
+                                           "\"%1\" is held by another window of the game")
+            .arg(shownPath(path));
+    return writeWhole(path, bytes);
 }
 
 } // namespace tessarine

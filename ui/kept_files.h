@@ -29,6 +29,11 @@ SmallFile readSmallFile(const QString& path, qint64 largest);
 // why the file could not be written, or nothing.
 QString writeWhole(const QString& path, const QByteArray& bytes);
 
+// The same under a lock file beside it, for a file that any window may
+// write at any time; another window that holds the lock is waited for a
+// moment, and a lock left by one that ended is taken over.
+QString writeWholeLocked(const QString& path, const QByteArray& bytes);
+
 // The words a path is shown in.
 QString shownPath(const QString& path);
 

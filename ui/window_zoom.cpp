@@ -222,7 +222,7 @@ void WindowZoom::remember()
 {
     if (file_.isEmpty() || percent_ == remembered_)
         return;
-    const QString why = writeWhole(file_, zoomText(percent_));
+    const QString why = writeWholeLocked(file_, zoomText(percent_));
     if (!why.isEmpty()) {
         qWarning("Tessarine: the zoom cannot be kept for the next start: %s", qPrintable(why));
         return;
