@@ -32,9 +32,9 @@ QPoint unitStep(Direction direction)
 
 } // namespace
 
-BoardView::BoardView(const GameSession& session, const PictureBox& source, TimeSource& time,
-                     QWidget* parent)
-    : PictureBox(source.twipsSize(), parent), session_(session), source_(source), time_(time),
+BoardView::BoardView(const GameSession& session, const GamePicture& picture, QSize twips,
+                     TimeSource& time, QWidget* parent)
+    : PictureBox(twips, parent), session_(session), picture_(picture), time_(time),
       glideFrames_(time.makeTicker(kFrameMilliseconds, TimeSource::Repeat::Every, this)),
       glideEnd_(time.makeTicker(kGlideMilliseconds, TimeSource::Repeat::Once, this)),
       hintShown_(time.makeTicker(kHintMilliseconds, TimeSource::Repeat::Once, this))
@@ -149,7 +149,10 @@ void BoardView::repaintBoard()
         return;
     surface_.fill(palette().color(backgroundRole()));
     QPainter painter(&surface_);
-    paintBoard(painter, state, {source_.view(), filler_}, twipsSize(), look_);
+    paintBoard(
+        painter, state,
+        {picture_.view(size(), devicePixelRatioF(), palette().color(backgroundRole())), filler_},
+        twipsSize(), look_);
     painter.end();
     update();
     describeBoard();

@@ -17,7 +17,7 @@ class GameSession;
 class Ticker;
 class TimeSource;
 
-// The board: the tiles as the session has them, cut from the source box's
+// The board: the tiles as the session has them, cut from the game's
 // picture and painted onto a surface of the board's own, which survives being
 // covered and uncovered. Moved tiles glide into place over it; a hint
 // outlines a tile for a moment; a click or a drag on a tile that would slide
@@ -26,7 +26,9 @@ class BoardView : public PictureBox {
     Q_OBJECT
 
 public:
-    BoardView(const GameSession& session, const PictureBox& source, TimeSource& time,
+    // The tiles are cut from `picture`, the game's, which the source box
+    // shows at the same size.
+    BoardView(const GameSession& session, const GamePicture& picture, QSize twips, TimeSource& time,
               QWidget* parent = nullptr);
 
     // The picture the blank tile shows.
@@ -82,7 +84,7 @@ private:
     qreal glideProgress() const;
 
     const GameSession& session_;
-    const PictureBox& source_;
+    const GamePicture& picture_;
     TimeSource& time_;
     QPixmap filler_;
     QPixmap surface_;

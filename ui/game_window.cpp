@@ -114,7 +114,7 @@ GameWindow::GameWindow(PlatformServices services, QWidget* parent)
                                services_.bestResults.get(), this);
     keeper_ = new GameKeeper(*session_, *services_.keptGames,
                              KeptFiles::tr("no folder is known for the player's data"), this);
-    controls_ = std::make_unique<WindowControls>(*this, *session_, *services_.time);
+    controls_ = std::make_unique<WindowControls>(*this, *session_, picture_, *services_.time);
     board_ = widget<BoardView>(Control::Board);
     auto* source = widget<PictureBox>(Control::Source);
     source->setPicture(defaultSourcePicture(source->width(), devicePixelRatioF()));

@@ -11,6 +11,7 @@
 #include "ui/best_results.h"
 #include "ui/common_dialog.h"
 #include "ui/control_table.h"
+#include "ui/game_picture.h"
 #include "ui/message_box.h"
 #include "ui/picture_source.h"
 #include "ui/time_source.h"
@@ -121,6 +122,7 @@ private:
     void offerZoom();
 
     PlatformServices services_;
+    GamePicture picture_; // the game's picture, which the source box and the board show
     std::unique_ptr<WindowControls> controls_;
     GameSession* session_ = nullptr;
     BoardView* board_ = nullptr;

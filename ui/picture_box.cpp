@@ -5,7 +5,8 @@
 
 namespace tessarine {
 
-PictureBox::PictureBox(QSize twips, QWidget* parent) : QWidget(parent), twips_(twips)
+PictureBox::PictureBox(QSize twips, QWidget* parent, GamePicture* shown)
+    : QWidget(parent), shown_(shown ? shown : &own_), twips_(twips)
 {
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
@@ -13,31 +14,20 @@ PictureBox::PictureBox(QSize twips, QWidget* parent) : QWidget(parent), twips_(t
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
-    picture_ = picture;
-    view_ = QPixmap();
+    shown_->set(picture);
     update();
 }
 
 const QPixmap& PictureBox::view() const
 {
-    const qreal ratio = devicePixelRatioF();
-    if (view_.isNull() || view_.devicePixelRatio() != ratio) {
-        view_ = QPixmap(size() * ratio);
-        view_.setDevicePixelRatio(ratio);
-        view_.fill(palette().color(backgroundRole()));
-        QPainter painter(&view_);
-        // A picture of another density than the screen's is scaled smoothly.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, picture_);
-    }
-    return view_;
+    return shown_->view(size(), devicePixelRatioF(), palette().color(backgroundRole()));
 }
 
 void PictureBox::paintContent(QPainter& painter)
 {
     painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, shown_->picture());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

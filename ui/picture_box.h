@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/game_picture.h"
+
 namespace tessarine {
 
 // A box that shows a picture at its natural size from its top-left corner,
@@ -13,11 +15,13 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    // The box's size in twips, the unit its cells are measured in.
-    explicit PictureBox(QSize twips, QWidget* parent = nullptr);
+    // The box's size in twips, the unit its cells are measured in. It shows
+    // `shown` where one is given, a picture held elsewhere; else a picture
+    // of its own.
+    explicit PictureBox(QSize twips, QWidget* parent = nullptr, GamePicture* shown = nullptr);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const { return shown_->picture(); }
 
     // The inside of the box as it shows its picture: box-sized, in the
     // background colour where the picture does not reach.
@@ -34,8 +38,8 @@ protected:
     virtual void paintContent(QPainter& painter);
 
 private:
-    QPixmap picture_;
-    mutable QPixmap view_; // made again only after the picture or the density changes
+    GamePicture own_;
+    GamePicture* shown_;
     QSize twips_;
     bool focusFromKeyboard_ = false;
 };

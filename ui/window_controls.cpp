@@ -29,13 +29,14 @@ QString translated(const char* text)
 
 } // namespace
 
-WindowControls::WindowControls(QWidget& window, const GameSession& session, TimeSource& time)
+WindowControls::WindowControls(QWidget& window, const GameSession& session, GamePicture& picture,
+                               TimeSource& time)
 {
     // Must come before the first read-out: Qt settles a control's
     // accessible kind the first time it is asked.
     installReadoutAccessibility();
     for (const ControlRow& row : controlRows())
-        controls_[std::size_t(row.control)] = create(row, window, session, time);
+        controls_[std::size_t(row.control)] = create(row, window, session, picture, time);
 
     auto* sizes = get<DropDownList>(Control::SizeList);
     for (int size = kSmallestSize; size <= kLargestSize; ++size)
@@ -51,7 +52,7 @@ WindowControls::WindowControls(QWidget& window, const GameSession& session, Time
 }
 
 QWidget* WindowControls::create(const ControlRow& row, QWidget& window, const GameSession& session,
-                                TimeSource& time) const
+                                GamePicture& picture, TimeSource& time) const
 {
     QWidget* parent = row.container ? get<QWidget>(*row.container) : &window;
     QWidget* control = nullptr;
@@ -73,10 +74,11 @@ QWidget* WindowControls::create(const ControlRow& row, QWidget& window, const Ga
         control = new DropDownList(parent);
         break;
     case ControlKind::PictureBox:
-        control = new PictureBox(row.twips.size(), parent);
+        // Only the source box is a plain picture box: it shows the game's.
+        control = new PictureBox(row.twips.size(), parent, &picture);
         break;
     case ControlKind::BoardView:
-        control = new BoardView(session, *get<PictureBox>(Control::Source), time, parent);
+        control = new BoardView(session, picture, row.twips.size(), time, parent);
         break;
     }
     control->setObjectName(QLatin1String(row.objectName));

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace tessarine {
 
+class GamePicture;
 class GameSession;
 class TimeSource;
 
@@ -18,8 +19,11 @@ class TimeSource;
 // window finds them here by their job.
 class WindowControls {
 public:
-    // The board view plays the session's game at the time source's pace.
-    WindowControls(QWidget& window, const GameSession& session, TimeSource& time);
+    // The board view plays the session's game at the time source's pace;
+    // the source box shows the game's picture, from which the board cuts
+    // its tiles.
+    WindowControls(QWidget& window, const GameSession& session, GamePicture& picture,
+                   TimeSource& time);
 
     template <typename Widget> Widget* get(Control control) const
     {
@@ -28,7 +32,7 @@ public:
 
 private:
     QWidget* create(const ControlRow& row, QWidget& window, const GameSession& session,
-                    TimeSource& time) const;
+                    GamePicture& picture, TimeSource& time) const;
     void stackAndOrder(QWidget& window) const;
 
     std::array<QWidget*, kControlCount> controls_{};
