@@ -2,6 +2,7 @@
 // latest asked for.
 #include <QCoreApplication>
 #include <QObject>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -52,8 +53,8 @@ TEST(LatestAnswer, TakesTheAnswerOnItsOwnersThread)
     owner.ask(second, 8);
     EXPECT_TRUE(owner.answer.isBusy());
     ASSERT_TRUE(second.waitForArrivals(1));
-    for (int turn = 0; turn < 1000 && owner.taken.empty(); ++turn)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owner.taken.empty(); },
+                                int(std::chrono::milliseconds(kThreadBound).count())));
     EXPECT_EQ(owner.taken, std::vector<int>{8});
     EXPECT_EQ(owner.takenOn, std::vector<QThread*>{QThread::currentThread()});
     EXPECT_FALSE(owner.answer.isBusy());
@@ -72,8 +73,8 @@ TEST(LatestAnswer, ANewerAskStopsTheWorkUnderWayAndOnlyItsAnswerIsTaken)
     owner.ask(free, 2);
     EXPECT_EQ(stopped, 1) << "the older work was told to stop, and waited for";
     ASSERT_TRUE(free.waitForArrivals(1));
-    for (int turn = 0; turn < 1000 && owner.taken.empty(); ++turn)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owner.taken.empty(); },
+                                int(std::chrono::milliseconds(kThreadBound).count())));
     takeAnswers();
     EXPECT_EQ(owner.taken, std::vector<int>{2});
 }
