@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -297,31 +296,16 @@ void PictureSource::readAgain()
 void PictureSource::read(const PictureOrigin& origin, const PictureRequest& request, Answer answer)
 {
     stopLoading();
-    busy_ = true;
     busyPointer_->start();
-    const quint64 asked = ++generation_;
-    worker_ = std::jthread(
-        [this, origin, request, asked, answer = std::move(answer)](std::stop_token stop) {
+    loads_.ask(
+        [read = read_, origin, request](std::stop_token stop) {
             PictureRequest stoppable = request;
             stoppable.stop = stop;
-            Picture file = read_(origin, stoppable);
-            if (stop.stop_requested())
-                return;
-            // Back on the window's thread; dropped if the source is gone by then.
-            QMetaObject::invokeMethod(
-                this,
-                [this, asked, answer, file = std::move(file)] {
-                    if (asked != generation_)
-                        return;
-                    busy_ = false;
-                    busyPointer_->stop();
-                    if (showingBusy_) {
-                        showingBusy_ = false;
-                        QGuiApplication::restoreOverrideCursor();
-                    }
-                    answer(file);
-                },
-                Qt::QueuedConnection);
+            return read(origin, stoppable);
+        },
+        [this, answer = std::move(answer)](const Picture& file) {
+            stopBusyPointer();
+            answer(file);
         });
 }
 
@@ -394,14 +378,9 @@ void PictureSource::offer(const Picture& whole)
 
 void PictureSource::stopLoading()
 {
-    ++generation_;
     loading_.reset();
     fetching_.cancel();
-    if (worker_.joinable()) {
-        worker_.request_stop();
-        worker_.join();
-    }
-    busy_ = false;
+    loads_.cancel();
     stopBusyPointer();
 }
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "engine/game_record.h"
 #include "pictures/picture_reader.h"
@@ -120,7 +119,7 @@ public:
     // The file dialog layer, which Save Game and Open Game ask through too.
     FileChooser& fileChooser() const { return dialog_.chooser(); }
 
-    bool isLoading() const { return (worker_.joinable() && busy_) || fetching_.isBusy(); }
+    bool isLoading() const { return loads_.isBusy() || fetching_.isBusy(); }
 
 signals:
     // note says where the picture came from, for a game to name it.
@@ -158,10 +157,9 @@ private:
     const QWidget& box_;
     QString pasteProgram_;
     Reader read_;
+    // Only the last read asked, and the last paste, are taken.
+    LatestAnswer<Picture> loads_{*this};
     LatestAnswer<FetchedClipboard> fetching_{*this};
-    std::jthread worker_;
-    bool busy_ = false;
-    quint64 generation_ = 0; // a result is taken only for the last load asked
     // The load under way, to start again at a new density.
     std::optional<std::pair<PictureOrigin, PictureNote>> loading_;
     Ticker* busyPointer_;
