@@ -131,21 +131,34 @@ Optionen:
   --             was folgt, ist das Bild, auch wenn es mit - beginnt
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 ist kein Zoom: ein Prozentwert von 100 bis 1000 in Schritten von 25, etwa 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom braucht einen Prozentwert, etwa 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom PROZENT das ganze Fenster für diesen Lauf größer zeichnen: 100 bis
+                 1000 in Schritten von 25, soweit der Bildschirm Platz hat
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Ganzes Bild einpassen</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Spiel speichern</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Spiel öffnen</translation>
     </message>
 </context>
@@ -316,6 +329,13 @@ Optionen:
         <source>AVIF Pictures (*.avif)</source>
         <translation>AVIF-Bilder (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Das Bild aus der Zwischenablage kann nicht geladen werden:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -443,6 +463,37 @@ Optionen:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>&amp;Lösen (rechnet…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>&amp;Ausschnitt wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Ganzes Bil&amp;d einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>Verkle&amp;inern</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>N&amp;ormale Größe</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>Bildsc&amp;hirm füllen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>Bild &amp;laden…</translation>
     </message>
 </context>
 <context>
@@ -648,10 +699,6 @@ Immer schön lächeln .... :-)</translation>
         <translation>Rechtsklick für Tipp, Rückgängig, Lösen und mehr</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>Das Bild, aus dem die Teile geschnitten sind, so wie es das fertige Spielfeld zeigt</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Hält die Uhr an und verbirgt das Spielfeld, bis du weiterspielst</translation>
     </message>
@@ -762,6 +809,10 @@ Immer schön lächeln .... :-)</translation>
         <source>its game is already won.</source>
         <translation>Das Spiel darin ist schon gewonnen.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>Das Bild, aus dem die Teile geschnitten sind, so wie es das fertige Spielfeld zeigt. Rechtsklick, um den Ausschnitt zum Spielen zu wählen oder ein anderes Bild zu laden</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -846,10 +897,6 @@ Immer schön lächeln .... :-)</translation>
         <translation>Diese Hilfe.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Das Menü des Spielfelds öffnen.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Zwischen den Bedienelementen des Fensters wechseln.</translation>
     </message>
@@ -925,6 +972,60 @@ Immer schön lächeln .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Die aufbewahrten Spiele und deine Bestergebnisse liegen im eigenen Ordner des Spiels bei deinen Daten (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); gespeicherte Spiele liegen dort, wo du sie speicherst. Nur ein frisch ausgelegtes Spielfeld, von Anfang an gespielt, zählt für die Bestergebnisse.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Ausschnitt wählen&lt;/b&gt; zeigt dein Bild ganz, darüber das Quadrat, aus dem die Teile geschnitten werden. Ziehe das Quadrat, um es zu verschieben, oder eine seiner Ecken, um seine Größe zu ändern, von der Größe des Bildfelds bis zur kürzeren Seite des Bildes; auch das Mausrad sowie + und − ändern seine Größe, und die Pfeiltasten verschieben es. Die Eingabetaste spielt es ab dem nächsten Zug oder Spiel; Escape lässt alles, wie es war.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Ganzes Bild einpassen&lt;/b&gt; ist zu Beginn angehakt und spielt das mittige Quadrat eines Bildes, auf das Bildfeld verkleinert; nicht angehakt dessen linke obere Ecke in natürlicher Größe. Es gilt für jedes Bild, das du nimmst, und hebt einen gewählten Ausschnitt auf.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Vergrößern&lt;/b&gt; und &lt;b&gt;Verkleinern&lt;/b&gt; zeichnen das ganze Fenster größer oder kleiner, um ein Viertel auf einmal, so wie es ein entsprechend dichterer Bildschirm zeigen würde; &lt;b&gt;Normale Größe&lt;/b&gt; bringt es zurück auf 100 %. &lt;b&gt;Bildschirm füllen&lt;/b&gt; macht es so groß, wie der Bildschirm Platz hat, und noch einmal gewählt wieder so wie zuvor. Das Spiel geht weiter, wie es war, und der Zoom bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Vergrößern: das ganze Fenster eine Stufe größer.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Verkleinern: das ganze Fenster eine Stufe kleiner.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>Das Fenster in normaler Größe.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Den Bildschirm mit dem Fenster füllen; noch einmal: wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Das Menü des Spielfelds öffnen, oder das des Bildes, wenn es den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Klicke mit der rechten Maustaste auf das Bild links für sein eigenes Menü: Bild laden, Bild einfügen, Ausschnitt wählen und Ganzes Bild einpassen.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Ausschnitt wählen</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Ziehe das Quadrat, um es zu verschieben, oder eine Ecke, um seine Größe zu ändern; die Pfeiltasten verschieben es, das Mausrad sowie + und − ändern seine Größe. Die Eingabetaste spielt es ab dem nächsten Zug oder Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>Der Ausschnitt des Bildes, der gespielt wird</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -937,10 +1038,6 @@ Immer schön lächeln .... :-)</translation>
         <translation>Bild nicht geladen</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>das eingefügte Bild</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -951,6 +1048,11 @@ Größe des gewählten Bildes: Höhe %1, Breite %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Bild abgelehnt</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Nötig sind mindestens %1 × %1 Pixel; dieses hat %2 × %3.</translation>
     </message>
 </context>
 </TS>

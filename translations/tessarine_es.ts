@@ -130,21 +130,34 @@ Opciones:
   --             lo que sigue es la imagen, aunque empiece por -
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 no es un zoom: un porcentaje de 100 a 1000 en pasos de 25, como 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom necesita un porcentaje, como 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom ESCALA  dibujar toda la ventana más grande en esta ejecución: de 100
+                 a 1000 en pasos de 25, hasta donde quepa en la pantalla
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Ajustar la imagen entera</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Abrir partida</translation>
     </message>
 </context>
@@ -315,6 +328,13 @@ Opciones:
         <source>AVIF Pictures (*.avif)</source>
         <translation>Imágenes AVIF (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>No se puede cargar el contenido pegado:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -442,6 +462,37 @@ Opciones:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>Re&amp;solver (calculando…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>Elegir la par&amp;te…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>A&amp;justar la imagen entera</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>Aumentar el &amp;zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>R&amp;educir el zoom</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>Tamaño n&amp;ormal</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>&amp;Llenar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>&amp;Cargar imagen…</translation>
     </message>
 </context>
 <context>
@@ -647,10 +698,6 @@ Sigue sonriendo .... :-)</translation>
         <translation>Clic derecho para Pista, Deshacer, Resolver y más</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>La imagen de la que se cortan las piezas, tal como la muestra el tablero terminado</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Detiene el reloj y oculta el tablero hasta que reanudes</translation>
     </message>
@@ -761,6 +808,10 @@ Sigue sonriendo .... :-)</translation>
         <source>its game is already won.</source>
         <translation>Su partida ya está ganada.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>La imagen de la que se cortan las piezas, tal como la muestra el tablero terminado. Haz clic derecho para elegir la parte que jugar o cargar otra</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -845,10 +896,6 @@ Sigue sonriendo .... :-)</translation>
         <translation>Esta ayuda.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Abrir el menú del tablero.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Pasar de un control a otro de la ventana.</translation>
     </message>
@@ -924,6 +971,60 @@ Sigue sonriendo .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Las partidas conservadas y tus mejores resultados están en la carpeta propia del juego entre tus datos (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); las partidas guardadas están donde las guardes. Solo un reparto nuevo jugado desde el principio cuenta para los mejores resultados.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Elegir la parte&lt;/b&gt; muestra tu imagen entera, con encima el cuadrado del que se cortan las piezas. Arrastra el cuadrado para moverlo, o una de sus esquinas para cambiar su tamaño, desde el tamaño del recuadro hasta el lado más corto de la imagen; la rueda y + y − también cambian su tamaño, y las flechas lo mueven. Intro lo pone en juego desde la siguiente jugada o partida; Escape lo deja como estaba.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Ajustar la imagen entera&lt;/b&gt;, marcada al empezar, pone en juego el cuadrado central de la imagen reducido al recuadro; desmarcada, su esquina superior izquierda a tamaño natural. Vale para cada imagen que tomes y deja de lado la parte que hayas elegido.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Aumentar el zoom&lt;/b&gt; y &lt;b&gt;Reducir el zoom&lt;/b&gt; dibujan toda la ventana más grande o más pequeña, un cuarto cada vez, como la mostraría una pantalla otro tanto más densa; &lt;b&gt;Tamaño normal&lt;/b&gt; la devuelve al 100 %. &lt;b&gt;Llenar la pantalla&lt;/b&gt; la hace tan grande como quepa en la pantalla y, elegida otra vez, la deja como estaba. La partida sigue como estaba, y el zoom se guarda para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Aumentar el zoom: toda la ventana un paso más grande.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Reducir el zoom: toda la ventana un paso más pequeña.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>La ventana a su tamaño normal.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Llenar la pantalla con la ventana; otra vez, como estaba.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Abrir el menú del tablero, o el de la imagen si tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Haz clic derecho en la imagen de la izquierda para abrir su propio menú: Cargar imagen, Pegar imagen, Elegir la parte y Ajustar la imagen entera.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Elegir la parte</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Arrastra el cuadrado para moverlo, o una esquina para cambiar su tamaño; las flechas lo mueven, la rueda y + y − cambian su tamaño. Intro lo pone en juego en la siguiente jugada o partida.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>La parte de la imagen que se juega</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -936,10 +1037,6 @@ Sigue sonriendo .... :-)</translation>
         <translation>Imagen no cargada</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>la imagen pegada</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -950,6 +1047,11 @@ Tamaño de la imagen elegida: alto %1, ancho %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Imagen rechazada</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Necesita al menos %1 × %1 píxeles; esta tiene %2 × %3.</translation>
     </message>
 </context>
 </TS>

@@ -132,21 +132,34 @@ Options :
   --             ce qui suit est l’image, même si son nom commence par -
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 n’est pas un zoom&#xa0;: un pourcentage de 100 à 1000 par pas de 25, comme 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom attend un pourcentage, comme 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom ÉCHELLE dessiner toute la fenêtre en plus grand pour cette fois&#xa0;:
+                 de 100 à 1000 par pas de 25, autant que l’écran a de place
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Ajuster l’image entière</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Ouvrir une partie</translation>
     </message>
 </context>
@@ -317,6 +330,13 @@ Options :
         <source>AVIF Pictures (*.avif)</source>
         <translation>Images AVIF (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Le contenu collé ne peut pas être chargé&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -444,6 +464,37 @@ Options :
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>Ré&amp;soudre (calcul…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>C&amp;hoisir la partie…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Ajuster &amp;l’image entière</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>A&amp;grandir</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>&amp;Taille normale</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>Remplir l’&amp;écran</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>&amp;Charger une image…</translation>
     </message>
 </context>
 <context>
@@ -649,10 +700,6 @@ Gardez le sourire .... :-)</translation>
         <translation>Clic droit pour Indice, Annuler, Résoudre et plus</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>L’image dans laquelle les pièces sont découpées, telle que la montre la grille terminée</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Arrête le chronomètre et cache la grille jusqu’à la reprise</translation>
     </message>
@@ -763,6 +810,10 @@ Gardez le sourire .... :-)</translation>
         <source>its game is already won.</source>
         <translation>Sa partie est déjà gagnée.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>L’image dans laquelle les pièces sont découpées, telle que la montre la grille terminée. Clic droit pour choisir la partie à jouer, ou en charger une autre</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -847,10 +898,6 @@ Gardez le sourire .... :-)</translation>
         <translation>Cette aide.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Ouvrir le menu de la grille.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Passer d’une commande à l’autre dans la fenêtre.</translation>
     </message>
@@ -926,6 +973,60 @@ Gardez le sourire .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Les parties conservées et vos meilleurs résultats se trouvent dans le dossier du jeu parmi vos données (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;)&#xa0;; les parties enregistrées sont là où vous les enregistrez. Seule une nouvelle donne jouée depuis le début compte pour les meilleurs résultats.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Choisir la partie&lt;/b&gt; montre votre image entière, avec par-dessus le carré dans lequel les pièces sont découpées. Faites glisser le carré pour le déplacer, ou l’un de ses coins pour le redimensionner, de la taille du cadre jusqu’au petit côté de l’image&#xa0;; la molette et + et − le redimensionnent aussi, et les flèches le déplacent. Entrée le fait jouer dès le coup ou la partie suivante&#xa0;; Échap le laisse tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Ajuster l’image entière&lt;/b&gt;, cochée au départ, fait jouer le carré central d’une image réduit à la taille du cadre&#xa0;; décochée, son coin supérieur gauche à sa taille réelle. Ce choix vaut pour toutes les images que vous prenez, et met de côté une partie que vous avez choisie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Agrandir&lt;/b&gt; et &lt;b&gt;Réduire&lt;/b&gt; dessinent toute la fenêtre en plus grand ou en plus petit, d’un quart à la fois, comme la montrerait un écran d’autant plus dense&#xa0;; &lt;b&gt;Taille normale&lt;/b&gt; la ramène à 100&#xa0;%. &lt;b&gt;Remplir l’écran&lt;/b&gt; la rend aussi grande que l’écran le permet et, choisi de nouveau, la remet comme avant. La partie continue comme elle était, et le zoom est gardé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Agrandir&#xa0;: toute la fenêtre d’un cran plus grande.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Réduire&#xa0;: toute la fenêtre d’un cran plus petite.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>La fenêtre à sa taille normale.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Remplir l’écran avec la fenêtre&#xa0;; à nouveau, comme avant.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Ouvrir le menu de la grille, ou celui de l’image quand elle a le focus.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Faites un clic droit sur l’image de gauche pour son propre menu&#xa0;: Charger une image, Coller une image, Choisir la partie et Ajuster l’image entière.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Choisir la partie</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Faites glisser le carré pour le déplacer, ou un coin pour le redimensionner&#xa0;; les flèches le déplacent, la molette et + et − le redimensionnent. Entrée le fait jouer au coup ou à la partie suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>La partie de l’image à jouer</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -938,10 +1039,6 @@ Gardez le sourire .... :-)</translation>
         <translation>Image non chargée</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>l’image collée</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -952,6 +1049,11 @@ Taille de l’image choisie&#xa0;: hauteur %1, largeur %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Image refusée</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Il faut au moins %1 × %1 pixels&#xa0;; celle-ci en a %2 × %3.</translation>
     </message>
 </context>
 </TS>

@@ -132,21 +132,34 @@ Opzioni:
   --             quel che segue è l’immagine, anche se inizia con -
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 non è uno zoom: una percentuale da 100 a 1000 a passi di 25, come 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom richiede una percentuale, come 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom SCALA   disegna tutta la finestra più grande per questa volta: da 100
+                 a 1000 a passi di 25, finché lo schermo ha spazio
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Adatta l’immagine intera</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Salva partita</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Apri partita</translation>
     </message>
 </context>
@@ -317,6 +330,13 @@ Opzioni:
         <source>AVIF Pictures (*.avif)</source>
         <translation>Immagini AVIF (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Impossibile caricare il contenuto incollato:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -444,6 +464,37 @@ Opzioni:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>R&amp;isolvi (calcolo…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>Scegli l’in&amp;quadratura…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Adatta l’immagine in&amp;tera</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>Ingran&amp;disci</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>Rid&amp;uci</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>Dim&amp;ensione normale</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>Riempi lo sc&amp;hermo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>&amp;Carica immagine…</translation>
     </message>
 </context>
 <context>
@@ -649,10 +700,6 @@ Continua a sorridere .... :-)</translation>
         <translation>Clic destro per Suggerimento, Annulla, Risolvi e altro</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>L’immagine da cui sono ritagliate le tessere, come la mostra la griglia completata</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Ferma l’orologio e nasconde la griglia finché non riprendi</translation>
     </message>
@@ -763,6 +810,10 @@ Continua a sorridere .... :-)</translation>
         <extracomment>%1 is what the player typed; 4 is the board&apos;s size, 2718281828 the deal.</extracomment>
         <translation>«%1» non è un numero di smazzata: una dimensione da 3 a 7, un trattino e fino a dieci cifre, per esempio 4-2718281828.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>L’immagine da cui sono ritagliate le tessere, come la mostra la griglia completata. Clic destro per scegliere l’inquadratura da giocare o per caricarne un’altra</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -847,10 +898,6 @@ Continua a sorridere .... :-)</translation>
         <translation>Questa guida.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Apre il menu della griglia.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Passa da un controllo all’altro della finestra.</translation>
     </message>
@@ -926,6 +973,60 @@ Continua a sorridere .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Le partite conservate e i tuoi migliori risultati si trovano nella cartella del gioco tra i tuoi dati (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); le partite salvate sono dove le salvi. Solo una smazzata nuova giocata dall’inizio conta per i migliori risultati.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Scegli l’inquadratura&lt;/b&gt; mostra la tua immagine intera, con sopra il quadrato da cui sono ritagliate le tessere. Trascina il quadrato per spostarlo, o un suo angolo per ridimensionarlo, dalle dimensioni del riquadro fino al lato più corto dell’immagine; anche la rotellina e + e − lo ridimensionano, e i tasti freccia lo spostano. Invio lo mette in gioco dalla mossa o dalla partita successiva; Esc lo lascia com’era.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Adatta l’immagine intera&lt;/b&gt;, spuntata all’inizio, mette in gioco il quadrato centrale dell’immagine ridotto al riquadro; senza spunta, il suo angolo in alto a sinistra alle dimensioni naturali. Vale per ogni immagine che prendi e mette da parte l’inquadratura scelta.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Ingrandisci&lt;/b&gt; e &lt;b&gt;Riduci&lt;/b&gt; disegnano tutta la finestra più grande o più piccola, di un quarto alla volta, come la mostrerebbe uno schermo altrettanto più denso; &lt;b&gt;Dimensione normale&lt;/b&gt; la riporta al 100 %. &lt;b&gt;Riempi lo schermo&lt;/b&gt; la rende grande quanto lo schermo consente e, scelto di nuovo, la riporta com’era. La partita continua com’era, e lo zoom resta per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Ingrandisci: tutta la finestra un passo più grande.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Riduci: tutta la finestra un passo più piccola.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>La finestra alle dimensioni normali.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Riempie lo schermo con la finestra; di nuovo, com’era.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Apre il menu della griglia, o quello dell’immagine se ha il focus.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Fai clic destro sull’immagine a sinistra per il suo menu: Carica immagine, Incolla immagine, Scegli l’inquadratura e Adatta l’immagine intera.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Scegli l’inquadratura</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Trascina il quadrato per spostarlo, o un angolo per ridimensionarlo; i tasti freccia lo spostano, la rotellina e + e − lo ridimensionano. Invio lo mette in gioco alla mossa o alla partita successiva.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>L’inquadratura dell’immagine da giocare</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -938,10 +1039,6 @@ Continua a sorridere .... :-)</translation>
         <translation>Immagine non caricata</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>l’immagine incollata</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -952,6 +1049,11 @@ Dimensioni dell’immagine scelta: altezza %1, larghezza %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Immagine rifiutata</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Servono almeno %1 × %1 pixel; questa ne ha %2 × %3.</translation>
     </message>
 </context>
 </TS>

@@ -127,21 +127,34 @@ Options:
   --             続く引数は - で始まっていても画像として扱います
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 は倍率ではありません（100 から 1000 まで 25 刻みのパーセント。例: 150）</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom には倍率のパーセントが必要です（例: 150）</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom 倍率    今回の起動に限りウィンドウ全体を拡大して描画します。100 から
+                 1000 まで 25 刻みのパーセントで、画面に収まる範囲まで
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>画像全体を合わせる</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>ゲームを保存</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>ゲームを開く</translation>
     </message>
 </context>
@@ -312,6 +325,13 @@ Options:
         <source>AVIF Pictures (*.avif)</source>
         <translation>AVIF 画像 (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>貼り付けた画像を読み込めません:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -439,6 +459,37 @@ Options:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>自動で解く(&amp;S)（計算中…）</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>範囲を選ぶ(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>画像全体を合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>縮小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>標準サイズ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>画面いっぱいに表示(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>画像を開く(&amp;L)…</translation>
     </message>
 </context>
 <context>
@@ -643,10 +694,6 @@ Keep Smiling .... :-)</source>
         <translation>右クリックでヒント、元に戻す、自動で解くなど</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>タイルの元になる画像。完成した盤はこのようになります</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>再開するまで時計を止め、盤を隠します</translation>
     </message>
@@ -757,6 +804,10 @@ Keep Smiling .... :-)</source>
         <source>its game is already won.</source>
         <translation>そのゲームはすでにクリアしています。</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>タイルの元になる画像。完成した盤はこのようになります。右クリックで遊ぶ範囲を選んだり、別の画像を開いたりできます</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -841,10 +892,6 @@ Keep Smiling .... :-)</source>
         <translation>このヘルプ。</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>盤のメニューを開きます。</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>ウィンドウのコントロール間を移動します。</translation>
     </message>
@@ -920,6 +967,60 @@ Keep Smiling .... :-)</source>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>残されたゲームとベスト記録は、データ内のゲーム専用フォルダー（&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;）にあります。自分で保存したゲームは保存した場所にあります。ベスト記録に数えられるのは、新しい配置を最初から遊んだゲームだけです。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;範囲を選ぶ&lt;/b&gt;は、画像全体の上に、タイルを切り出す正方形を重ねて表示します。正方形をドラッグすると移動し、角をドラッグすると、枠の大きさから画像の短い辺までの範囲で大きさを変えられます。ホイールや + と − でも大きさが変わり、矢印キーで移動します。Enter を押すと次の手か次のゲームから使われ、Esc を押すと元のままになります。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;画像全体を合わせる&lt;/b&gt;は最初はオンで、画像の中央の正方形を枠に合わせて縮小して使います。オフにすると、画像の左上隅を実寸で使います。この設定はどの画像にも適用され、選んだ範囲より優先されます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;拡大&lt;/b&gt;と&lt;b&gt;縮小&lt;/b&gt;は、ウィンドウ全体を 4 分の 1 ずつ大きく、または小さく描画します。その分だけ高密度の画面で見たときと同じ表示になります。&lt;b&gt;標準サイズ&lt;/b&gt;で 100 % に戻ります。&lt;b&gt;画面いっぱいに表示&lt;/b&gt;は画面に収まる限り大きくし、もう一度選ぶと元に戻します。ゲームはそのまま続き、倍率は次回の起動まで保存されます。</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>拡大: ウィンドウ全体を一段階大きくします。</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>縮小: ウィンドウ全体を一段階小さくします。</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>ウィンドウを標準サイズに戻します。</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>ウィンドウで画面を埋めます。もう一度押すと元に戻します。</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>盤のメニューを開きます。画像にフォーカスがあるときは画像のメニューを開きます。</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>左の画像を右クリックすると、画像のメニューが開きます:「画像を開く」「画像を貼り付け」「範囲を選ぶ」「画像全体を合わせる」。</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>範囲を選ぶ</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>正方形をドラッグすると移動し、角をドラッグすると大きさが変わります。矢印キーで移動し、ホイールや + と − で大きさが変わります。Enter を押すと次の手か次のゲームから使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>遊ぶ画像の範囲</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -932,10 +1033,6 @@ Keep Smiling .... :-)</source>
         <translation>画像を読み込めませんでした</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>貼り付けた画像</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -946,6 +1043,11 @@ Selected picture size was Height : %1 Width %2</source>
     <message>
         <source>Picture Rejected</source>
         <translation>画像を使えません</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>少なくとも %1 × %1 ピクセル必要です。この画像は %2 × %3 です。</translation>
     </message>
 </context>
 </TS>

@@ -131,21 +131,34 @@ Opties:
   --             wat volgt is de afbeelding, ook als die met - begint
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 is geen zoom: een percentage van 100 tot 1000 in stappen van 25, zoals 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom heeft een percentage nodig, zoals 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom PROCENT het hele venster voor deze keer groter tekenen: 100 tot 1000
+                 in stappen van 25, zover het scherm ruimte heeft
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Hele afbeelding passend maken</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Spel opslaan</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Spel openen</translation>
     </message>
 </context>
@@ -316,6 +329,13 @@ Opties:
         <source>AVIF Pictures (*.avif)</source>
         <translation>AVIF-afbeeldingen (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Wat je hebt geplakt, kan niet als afbeelding worden geladen:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -443,6 +463,37 @@ Opties:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>Op&amp;lossen (bezig…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>Deel k&amp;iezen…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Hele a&amp;fbeelding passend maken</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>In&amp;zoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>Normale &amp;grootte</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>Scherm &amp;vullen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>Afbeelding &amp;laden…</translation>
     </message>
 </context>
 <context>
@@ -648,10 +699,6 @@ Blijf lachen .... :-)</translation>
         <translation>Klik met rechts voor Hint, Ongedaan maken, Oplossen en meer</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>De afbeelding waaruit de stukjes zijn gesneden, zoals het voltooide bord hem toont</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Zet de klok stil en verbergt het bord tot je hervat</translation>
     </message>
@@ -762,6 +809,10 @@ Blijf lachen .... :-)</translation>
         <source>its game is already won.</source>
         <translation>Het spel erin is al gewonnen.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>De afbeelding waaruit de stukjes zijn gesneden, zoals het voltooide bord hem toont. Klik met rechts om het deel te kiezen waarmee je speelt, of om een andere te laden</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -846,10 +897,6 @@ Blijf lachen .... :-)</translation>
         <translation>Deze hulp.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Het menu van het bord openen.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Tussen de bedieningselementen van het venster wisselen.</translation>
     </message>
@@ -925,6 +972,60 @@ Blijf lachen .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>De bewaarde spellen en je beste resultaten staan in de eigen map van het spel bij je gegevens (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); opgeslagen spellen staan waar je ze opslaat. Alleen een nieuw gedeeld bord, vanaf het begin gespeeld, telt mee voor de beste resultaten.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Deel kiezen&lt;/b&gt; toont je afbeelding helemaal, met daarover het vierkant waaruit de stukjes worden gesneden. Sleep het vierkant om het te verplaatsen, of een hoek ervan om het groter of kleiner te maken, van de grootte van het vak tot de kortste zijde van de afbeelding; ook het muiswiel en + en − veranderen de grootte, en de pijltoetsen verplaatsen het. Enter speelt het vanaf de volgende zet of het volgende spel; Escape laat het zoals het was.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Hele afbeelding passend maken&lt;/b&gt;, bij het begin aangevinkt, speelt het middelste vierkant van een afbeelding, verkleind tot het vak; niet aangevinkt, de linkerbovenhoek op ware grootte. Het geldt voor elke afbeelding die je neemt, en zet een gekozen deel opzij.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Inzoomen&lt;/b&gt; en &lt;b&gt;Uitzoomen&lt;/b&gt; tekenen het hele venster groter of kleiner, een kwart per keer, zoals een navenant dichter scherm het zou tonen; &lt;b&gt;Normale grootte&lt;/b&gt; brengt het terug naar 100 %. &lt;b&gt;Scherm vullen&lt;/b&gt; maakt het zo groot als het scherm ruimte heeft, en nogmaals gekozen weer zoals het was. Het spel gaat verder zoals het was, en de zoom blijft bewaard voor de volgende start.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Inzoomen: het hele venster een stap groter.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Uitzoomen: het hele venster een stap kleiner.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>Het venster op normale grootte.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Het scherm vullen met het venster; nogmaals: zoals het was.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Het menu van het bord openen, of dat van de afbeelding als die de focus heeft.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Klik met rechts op de afbeelding links voor een eigen menu: Afbeelding laden, Afbeelding plakken, Deel kiezen en Hele afbeelding passend maken.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Deel kiezen</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Sleep het vierkant om het te verplaatsen, of een hoek om het groter of kleiner te maken; de pijltoetsen verplaatsen het, het muiswiel en + en − veranderen de grootte. Enter speelt het bij de volgende zet of het volgende spel.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>Het deel van de afbeelding om mee te spelen</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -937,10 +1038,6 @@ Blijf lachen .... :-)</translation>
         <translation>Afbeelding niet geladen</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>de geplakte afbeelding</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -951,6 +1048,11 @@ Grootte van de gekozen afbeelding: hoogte %1, breedte %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Afbeelding geweigerd</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Er zijn minstens %1 × %1 pixels nodig; deze heeft er %2 × %3.</translation>
     </message>
 </context>
 </TS>

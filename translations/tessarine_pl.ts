@@ -132,21 +132,34 @@ Opcje:
   --             to, co następuje, jest obrazem, nawet jeśli zaczyna się od -
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 nie jest powiększeniem: procent od 100 do 1000 co 25, np. 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom wymaga wartości procentowej, np. 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom PROCENT rysuje całe okno większe w tym uruchomieniu: od 100 do 1000
+                 co 25, na ile pozwala miejsce na ekranie
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Dopasuj cały obraz</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Zapisz grę</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Otwórz grę</translation>
     </message>
 </context>
@@ -317,6 +330,13 @@ Opcje:
         <source>AVIF Pictures (*.avif)</source>
         <translation>Obrazy AVIF (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Nie można wczytać wklejonego obrazu:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -444,6 +464,37 @@ Opcje:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>&amp;Rozwiąż (liczenie…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>Wybierz &amp;fragment…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Dop&amp;asuj cały obraz</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>Pow&amp;iększ</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>Norma&amp;lny rozmiar</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>W&amp;ypełnij ekran</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>&amp;Wczytaj obraz…</translation>
     </message>
 </context>
 <context>
@@ -650,10 +701,6 @@ Uśmiechaj się dalej .... :-)</translation>
         <translation>Prawy przycisk myszy: Podpowiedź, Cofnij, Rozwiąż i więcej</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>Obraz, z którego wycięto kafelki, taki, jaki pokaże ułożona plansza</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Zatrzymuje zegar i ukrywa planszę do czasu wznowienia</translation>
     </message>
@@ -764,6 +811,10 @@ Uśmiechaj się dalej .... :-)</translation>
         <source>its game is already won.</source>
         <translation>Zapisana w nim gra jest już wygrana.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>Obraz, z którego wycięto kafelki, taki, jaki pokaże ułożona plansza. Kliknij prawym przyciskiem, by wybrać fragment do gry albo wczytać inny</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -848,10 +899,6 @@ Uśmiechaj się dalej .... :-)</translation>
         <translation>Ta pomoc.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Otwiera menu planszy.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Przechodzi między kontrolkami okna.</translation>
     </message>
@@ -927,6 +974,60 @@ Uśmiechaj się dalej .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Zachowane gry i najlepsze wyniki są we własnym folderze gry wśród danych użytkownika (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); zapisane gry są tam, gdzie je zapiszesz. Do najlepszych wyników liczy się tylko nowe rozdanie rozegrane od początku.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Wybierz fragment&lt;/b&gt; pokazuje cały obraz, a na nim kwadrat, z którego wycina się kafelki. Przeciągnij kwadrat, by go przesunąć, albo jego róg, by zmienić rozmiar — od rozmiaru ramki do krótszego boku obrazu; rozmiar zmieniają też kółko myszy oraz + i −, a klawisze strzałek go przesuwają. Enter wprowadza go do gry od następnego ruchu lub gry; Escape zostawia go bez zmian.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Dopasuj cały obraz&lt;/b&gt;, zaznaczone na początku, wprowadza do gry środkowy kwadrat obrazu pomniejszony do ramki; odznaczone — jego lewy górny róg w naturalnym rozmiarze. Dotyczy każdego obrazu, który weźmiesz, i odkłada na bok wybrany fragment.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Powiększ&lt;/b&gt; i &lt;b&gt;Pomniejsz&lt;/b&gt; rysują całe okno większe lub mniejsze, o ćwierć naraz, tak jak pokazałby je odpowiednio gęstszy ekran; &lt;b&gt;Normalny rozmiar&lt;/b&gt; przywraca 100 %. &lt;b&gt;Wypełnij ekran&lt;/b&gt; powiększa okno tak, jak pozwala miejsce na ekranie, a wybrane ponownie przywraca poprzedni stan. Gra toczy się dalej bez zmian, a powiększenie zostaje zapamiętane do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Powiększ: całe okno o stopień większe.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Pomniejsz: całe okno o stopień mniejsze.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>Okno w normalnym rozmiarze.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Wypełnia ekran oknem; ponownie — przywraca poprzedni stan.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Otwiera menu planszy albo obrazu, gdy ma on fokus.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Kliknij prawym przyciskiem obraz po lewej, aby otworzyć jego menu: Wczytaj obraz, Wklej obraz, Wybierz fragment i Dopasuj cały obraz.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Wybierz fragment</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Przeciągnij kwadrat, by go przesunąć, albo róg, by zmienić rozmiar; klawisze strzałek go przesuwają, a kółko myszy oraz + i − zmieniają rozmiar. Enter wprowadza go do gry przy następnym ruchu lub w następnej grze.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>Fragment obrazu do gry</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -939,10 +1040,6 @@ Uśmiechaj się dalej .... :-)</translation>
         <translation>Obraz nie został wczytany</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>wklejony obraz</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -953,6 +1050,11 @@ Rozmiar wybranego obrazu: wysokość %1, szerokość %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Obraz odrzucony</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Potrzeba co najmniej %1 × %1 pikseli; ten ma %2 × %3.</translation>
     </message>
 </context>
 </TS>

@@ -130,21 +130,34 @@ Opções:
   --             o que vem depois é a imagem, mesmo que comece com -
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 não é um zoom: uma porcentagem de 100 a 1000 em passos de 25, como 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom precisa de uma porcentagem, como 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom ESCALA  desenha a janela inteira maior nesta execução: de 100 a 1000
+                 em passos de 25, até onde a tela tiver espaço
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Ajustar a imagem inteira</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Salvar jogo</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Abrir jogo</translation>
     </message>
 </context>
@@ -315,6 +328,13 @@ Opções:
         <source>AVIF Pictures (*.avif)</source>
         <translation>Imagens AVIF (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Não é possível carregar o conteúdo colado:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -442,6 +462,37 @@ Opções:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>Re&amp;solver (calculando…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>&amp;Escolher a parte…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Ajustar a ima&amp;gem inteira</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>Redu&amp;zir</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>Taman&amp;ho normal</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>Preencher a &amp;tela</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>&amp;Carregar imagem…</translation>
     </message>
 </context>
 <context>
@@ -647,10 +698,6 @@ Continue sorrindo .... :-)</translation>
         <translation>Clique com o botão direito para Dica, Desfazer, Resolver e mais</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>A imagem da qual as peças são recortadas, como o tabuleiro completo a mostra</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Para o relógio e esconde o tabuleiro até você retomar</translation>
     </message>
@@ -761,6 +808,10 @@ Continue sorrindo .... :-)</translation>
         <source>its game is already won.</source>
         <translation>Seu jogo já está ganho.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>A imagem da qual as peças são recortadas, como o tabuleiro completo a mostra. Clique com o botão direito para escolher a parte a jogar ou carregar outra</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -845,10 +896,6 @@ Continue sorrindo .... :-)</translation>
         <translation>Esta ajuda.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Abre o menu do tabuleiro.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Passa de um controle a outro da janela.</translation>
     </message>
@@ -924,6 +971,60 @@ Continue sorrindo .... :-)</translation>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Os jogos guardados e seus melhores resultados ficam na pasta do próprio jogo entre seus dados (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); os jogos salvos ficam onde você os salvar. Só uma partida nova jogada desde o início conta para os melhores resultados.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Escolher a parte&lt;/b&gt; mostra a sua imagem inteira, com o quadrado do qual as peças são recortadas por cima. Arraste o quadrado para movê-lo, ou um canto dele para redimensioná-lo, do tamanho do quadro até o lado menor da imagem; a roda do mouse e + e − também o redimensionam, e as setas o movem. Enter o põe em jogo a partir da próxima jogada ou partida; Esc o deixa como estava.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Ajustar a imagem inteira&lt;/b&gt;, marcada no início, põe em jogo o quadrado central da imagem reduzido ao quadro; desmarcada, o canto superior esquerdo no tamanho natural. Vale para toda imagem que você usar e deixa de lado uma parte escolhida.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Ampliar&lt;/b&gt; e &lt;b&gt;Reduzir&lt;/b&gt; desenham a janela inteira maior ou menor, um quarto por vez, como uma tela proporcionalmente mais densa a mostraria; &lt;b&gt;Tamanho normal&lt;/b&gt; a traz de volta a 100 %. &lt;b&gt;Preencher a tela&lt;/b&gt; a deixa tão grande quanto a tela permite e, escolhido de novo, a deixa como estava. O jogo continua como estava, e o zoom é mantido para a próxima vez que o jogo for iniciado.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Ampliar: a janela inteira um passo maior.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Reduzir: a janela inteira um passo menor.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>A janela no tamanho normal.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Preenche a tela com a janela; de novo, como estava.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Abre o menu do tabuleiro, ou o da imagem quando ela tem o foco.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Clique com o botão direito na imagem à esquerda para abrir o menu dela: Carregar imagem, Colar imagem, Escolher a parte e Ajustar a imagem inteira.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Escolher a parte</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Arraste o quadrado para movê-lo, ou um canto para redimensioná-lo; as setas o movem, a roda do mouse e + e − o redimensionam. Enter o põe em jogo na próxima jogada ou partida.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>A parte da imagem a jogar</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -936,10 +1037,6 @@ Continue sorrindo .... :-)</translation>
         <translation>Imagem não carregada</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>a imagem colada</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -950,6 +1047,11 @@ Tamanho da imagem escolhida: altura %1, largura %2</translation>
     <message>
         <source>Picture Rejected</source>
         <translation>Imagem recusada</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>São necessários pelo menos %1 × %1 pixels; esta tem %2 × %3.</translation>
     </message>
 </context>
 </TS>

@@ -133,21 +133,34 @@ Options:
   --             дальше идёт картинка, даже если её имя начинается с -
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 — не масштаб: нужен процент от 100 до 1000 с шагом 25, например 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>после --zoom нужен процент, например 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom ПРОЦЕНТ рисовать всё окно крупнее при этом запуске: от 100 до 1000
+                 с шагом 25, насколько хватает места на экране
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>Вписать картинку целиком</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>Сохранить игру</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>Открыть игру</translation>
     </message>
 </context>
@@ -318,6 +331,13 @@ Options:
         <source>AVIF Pictures (*.avif)</source>
         <translation>Картинки AVIF (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>Не удаётся загрузить картинку из буфера обмена:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -445,6 +465,37 @@ Options:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>&amp;Решить (вычисление…)</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>Вы&amp;брать часть…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>Вписать картинку &amp;целиком</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>Обы&amp;чный размер</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>Заполнить &amp;экран</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>&amp;Загрузить картинку…</translation>
     </message>
 </context>
 <context>
@@ -651,10 +702,6 @@ Keep Smiling .... :-)</source>
         <translation>Щелчок правой кнопкой — подсказка, отмена хода, решение и другое</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>Картинка, из которой нарезаны фишки, — такой её покажет собранное поле</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>Останавливает часы и скрывает поле, пока вы не продолжите</translation>
     </message>
@@ -765,6 +812,10 @@ Keep Smiling .... :-)</source>
         <source>its game is already won.</source>
         <translation>Игра в нём уже выиграна.</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>Картинка, из которой нарезаны фишки, — такой её покажет собранное поле. Щёлкните правой кнопкой, чтобы выбрать часть для игры или загрузить другую</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -849,10 +900,6 @@ Keep Smiling .... :-)</source>
         <translation>Эта справка.</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>Открыть меню поля.</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>Переходить между элементами управления окна.</translation>
     </message>
@@ -928,6 +975,60 @@ Keep Smiling .... :-)</source>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>Оставленные игры и ваши лучшие результаты хранятся в собственной папке игры среди ваших данных (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); сохранённые игры — там, куда вы их сохранили. В лучших результатах учитывается только новый расклад, сыгранный с самого начала.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;Выбрать часть&lt;/b&gt; показывает картинку целиком, а поверх неё — квадрат, из которого нарезаются фишки. Перетащите квадрат, чтобы сдвинуть его, или его угол, чтобы изменить размер — от размера рамки до короткой стороны картинки; размер меняют и колесо мыши, и + и −, а клавиши со стрелками сдвигают квадрат. Enter вводит его в игру со следующего хода или следующей игры; Escape оставляет всё как было.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;Вписать картинку целиком&lt;/b&gt;, включённое с самого начала, даёт играть центральным квадратом картинки, уменьшенным до рамки; выключенное — её левым верхним углом в натуральную величину. Это действует для каждой взятой картинки и отменяет выбранную часть.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;Увеличить&lt;/b&gt; и &lt;b&gt;Уменьшить&lt;/b&gt; рисуют всё окно крупнее или мельче, на четверть за раз, как показал бы его настолько же более плотный экран; &lt;b&gt;Обычный размер&lt;/b&gt; возвращает 100 %. &lt;b&gt;Заполнить экран&lt;/b&gt; делает окно таким большим, как позволяет экран, а выбранное ещё раз возвращает как было. Игра продолжается как была, а масштаб сохраняется до следующего запуска.</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>Увеличить: всё окно на шаг крупнее.</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>Уменьшить: всё окно на шаг мельче.</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>Окно в обычном размере.</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>Заполнить окном экран; ещё раз — как было.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>Открыть меню поля или меню картинки, если фокус на ней.</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>Щёлкните правой кнопкой по картинке слева, чтобы открыть её меню: «Загрузить картинку», «Вставить картинку», «Выбрать часть» и «Вписать картинку целиком».</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>Выбрать часть</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>Перетащите квадрат, чтобы сдвинуть его, или угол, чтобы изменить размер; клавиши со стрелками сдвигают его, колесо мыши и + и − меняют размер. Enter вводит его в игру со следующего хода или следующей игры.</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>Часть картинки для игры</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -940,10 +1041,6 @@ Keep Smiling .... :-)</source>
         <translation>Картинка не загружена</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>вставленная картинка</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -954,6 +1051,11 @@ Selected picture size was Height : %1 Width %2</source>
     <message>
         <source>Picture Rejected</source>
         <translation>Картинка отклонена</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>Нужно не меньше %1 × %1 пикселей; у этой — %2 × %3.</translation>
     </message>
 </context>
 </TS>

@@ -126,21 +126,34 @@ Options:
   --             其后的参数是图片，即使以 - 开头
 </translation>
     </message>
+    <message>
+        <source>%1 is not a zoom: a percentage from 100 to 1000 in steps of 25, such as 150</source>
+        <extracomment>--zoom&apos;s value was not one of the zoom&apos;s steps.</extracomment>
+        <translation>%1 不是有效的缩放比例：应为 100 到 1000 之间、以 25 为步长的百分比，例如 150</translation>
+    </message>
+    <message>
+        <source>--zoom needs a percentage, such as 150</source>
+        <translation>--zoom 需要一个百分比，例如 150</translation>
+    </message>
+    <message>
+        <source>  --zoom PERCENT draw the whole window larger for this run: 100 to 1000 in
+                 steps of 25, as far as the screen has room
+</source>
+        <extracomment>The answer to --help goes on with these lines, before -h, --help: keep the option&apos;s name and the column the description starts in.</extracomment>
+        <translation>  --zoom 百分比  本次运行将整个窗口放大绘制：100 到 1000，步长为 25，
+                 以屏幕空间为限
+</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
-        <source>Fit the whole picture</source>
-        <translation>缩放显示整张图片</translation>
-    </message>
-    <message>
         <source>Save Game</source>
-        <extracomment>The title of the file dialog that saves a game.</extracomment>
+        <extracomment>The titles of the file dialogs that save a game and open a saved one.</extracomment>
         <translation>保存游戏</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <extracomment>The title of the file dialog that opens a saved game.</extracomment>
         <translation>打开游戏</translation>
     </message>
 </context>
@@ -311,6 +324,13 @@ Options:
         <source>AVIF Pictures (*.avif)</source>
         <translation>AVIF 图片 (*.avif)</translation>
     </message>
+    <message>
+        <source>The pasted picture cannot be loaded:<byte value="xd"/>
+%1</source>
+        <extracomment>A message box&apos;s text when a paste fails. %1, on a line of its own, is one of the reasons below, each a sentence about the picture.</extracomment>
+        <translation>无法载入粘贴的图片：<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureSource</name>
@@ -438,6 +458,37 @@ Options:
     <message>
         <source>&amp;Solve (working…)</source>
         <translation>自动解答(&amp;S)（计算中…）</translation>
+    </message>
+    <message>
+        <source>Choose the P&amp;art…</source>
+        <translation>选择区域(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Whole Picture</source>
+        <translation>缩放显示整张图片(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>The board&apos;s menu: the whole window drawn larger, a step of 25 % at a time.</extracomment>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>缩小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Nor&amp;mal Size</source>
+        <extracomment>The board&apos;s menu: the window back at 100 %.</extracomment>
+        <translation>正常大小(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Fill the Scr&amp;een</source>
+        <extracomment>The board&apos;s menu: the window as large as the screen has room for.</extracomment>
+        <translation>填满屏幕(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>载入图片(&amp;L)…</translation>
     </message>
 </context>
 <context>
@@ -642,10 +693,6 @@ Keep Smiling .... :-)</source>
         <translation>右键单击可使用提示、撤销、自动解答等</translation>
     </message>
     <message>
-        <source>The picture the tiles are cut from, as the finished board shows it</source>
-        <translation>切出图块的原图，也就是拼好后棋盘上的样子</translation>
-    </message>
-    <message>
         <source>Stops the clock and hides the board until you resume</source>
         <translation>暂停计时并隐藏棋盘，直到继续游戏</translation>
     </message>
@@ -756,6 +803,10 @@ Keep Smiling .... :-)</source>
         <source>its game is already won.</source>
         <translation>其中的游戏已经赢了。</translation>
     </message>
+    <message>
+        <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
+        <translation>切出图块的原图，也就是拼好后棋盘上的样子。右键单击可选择要玩的区域，或载入另一张图片</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::HowToPlayWindow</name>
@@ -840,10 +891,6 @@ Keep Smiling .... :-)</source>
         <translation>本帮助。</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu.</source>
-        <translation>打开棋盘菜单。</translation>
-    </message>
-    <message>
         <source>Move between the window&apos;s controls.</source>
         <translation>在窗口的各个控件之间切换。</translation>
     </message>
@@ -919,6 +966,60 @@ Keep Smiling .... :-)</source>
         <source>The kept games and your best results are in the game&apos;s own folder of your data (&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;); saved games are where you save them. Only a fresh deal played from its start counts among the best results.</source>
         <translation>保留的游戏和你的最佳成绩存放在你的数据中游戏自己的文件夹里（&lt;tt&gt;~/.local/share/Vantrell/Tessarine&lt;/tt&gt;）；保存的游戏在你保存的位置。只有从头开始玩的新开局才计入最佳成绩。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Choose the Part&lt;/b&gt; shows your picture whole, with the square the tiles are cut from over it. Drag the square to move it, or a corner of it to resize it, from the box&apos;s size to the picture&apos;s shorter side; the wheel and + and − resize it too, and the arrow keys move it. Enter plays it from the next move or game; Escape leaves it as it was.</source>
+        <translation>&lt;b&gt;选择区域&lt;/b&gt;会显示整张图片，上面叠着切出图块的正方形。拖动正方形可移动它，拖动它的一角可调整大小，范围从图片框的大小到图片的短边；滚轮以及 + 和 − 也能调整大小，方向键可移动它。按 Enter 后从下一步或下一局开始使用；按 Esc 则保持原样。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fit the Whole Picture&lt;/b&gt;, ticked at the start, plays a picture&apos;s centred square scaled down to the box; unticked, its top-left corner at its natural size. It holds for every picture you take, and sets aside a part you chose.</source>
+        <translation>&lt;b&gt;缩放显示整张图片&lt;/b&gt;默认勾选，此时使用图片居中的正方形，并缩小到图片框大小；取消勾选时，则以原始大小使用图片的左上角。该设置对之后的每张图片都有效，并会取代已选择的区域。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom In&lt;/b&gt; and &lt;b&gt;Zoom Out&lt;/b&gt; draw the whole window larger or smaller, a quarter at a time, as a screen that much denser would show it; &lt;b&gt;Normal Size&lt;/b&gt; brings it back to 100 %. &lt;b&gt;Fill the Screen&lt;/b&gt; makes it as large as the screen has room for, and chosen again, as it was. The game goes on as it was, and the zoom is kept for the next start.</source>
+        <translation>&lt;b&gt;放大&lt;/b&gt;和&lt;b&gt;缩小&lt;/b&gt;会将整个窗口画得更大或更小，每次四分之一，就像在相应更高密度的屏幕上显示那样；&lt;b&gt;正常大小&lt;/b&gt;恢复到 100 %。&lt;b&gt;填满屏幕&lt;/b&gt;会让窗口大到屏幕所能容纳的程度，再选一次则恢复原样。游戏照常继续，缩放比例会保留到下次启动。</translation>
+    </message>
+    <message>
+        <source>Zoom in: the whole window a step larger.</source>
+        <translation>放大：整个窗口放大一级。</translation>
+    </message>
+    <message>
+        <source>Zoom out: the whole window a step smaller.</source>
+        <translation>缩小：整个窗口缩小一级。</translation>
+    </message>
+    <message>
+        <source>The window at its normal size.</source>
+        <translation>窗口恢复正常大小。</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the window; again, as it was.</source>
+        <translation>让窗口填满屏幕；再按一次恢复原样。</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, or the picture&apos;s where it has the focus.</source>
+        <translation>打开棋盘菜单；焦点在图片上时打开图片菜单。</translation>
+    </message>
+    <message>
+        <source>Right-click the picture on the left for its own menu: Load Picture, Paste Picture, Choose the Part and Fit the Whole Picture.</source>
+        <translation>右键单击左边的图片可打开它自己的菜单：载入图片、粘贴图片、选择区域和缩放显示整张图片。</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartChooser</name>
+    <message>
+        <source>Choose the Part</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Drag the square to move it, or a corner to resize it; the arrow keys move it, the wheel and + and − resize it. Enter plays it at the next move or game.</source>
+        <translation>拖动正方形可移动它，拖动一角可调整大小；方向键可移动它，滚轮以及 + 和 − 可调整大小。按 Enter 后从下一步或下一局开始使用。</translation>
+    </message>
+</context>
+<context>
+    <name>tessarine::PartView</name>
+    <message>
+        <source>The part of the picture to play</source>
+        <translation>要玩的图片区域</translation>
+    </message>
 </context>
 <context>
     <name>tessarine::PictureSource</name>
@@ -931,10 +1032,6 @@ Keep Smiling .... :-)</source>
         <translation>未载入图片</translation>
     </message>
     <message>
-        <source>the pasted picture</source>
-        <translation>粘贴的图片</translation>
-    </message>
-    <message>
         <source>The Picture should be 4000 X 4000 <byte value="xd"/>
 <byte value="xd"/>
 Selected picture size was Height : %1 Width %2</source>
@@ -945,6 +1042,11 @@ Selected picture size was Height : %1 Width %2</source>
     <message>
         <source>Picture Rejected</source>
         <translation>图片被拒绝</translation>
+    </message>
+    <message>
+        <source>It needs at least %1 × %1 pixels; this one is %2 × %3.</source>
+        <extracomment>A third line under the two above, in the picture&apos;s own pixels: width × height, then this picture&apos;s.</extracomment>
+        <translation>至少需要 %1 × %1 像素；这张图片为 %2 × %3。</translation>
     </message>
 </context>
 </TS>

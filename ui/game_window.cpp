@@ -629,9 +629,9 @@ void GameWindow::openGame()
 
 void GameWindow::playDeal()
 {
+    session_->openPanel();
     //: The title of the dialog the board's menu item "Play a Deal…" opens, and
     //: the label of its one field, where the player types a deal number.
-    session_->openPanel();
     const std::optional<QString> answer =
         services_.question->ask(tr("Play a Deal"), tr("The deal's number, such as 4-2718281828:"));
     session_->closePanel();
