@@ -146,7 +146,7 @@ void GameKeeper::keepNow()
     std::unique_lock hold(mutex_);
     pending_.reset();
     changed_.wait(hold, [this] { return !writing_; });
-    const QString why = write(QByteArray(text.data(), qsizetype(text.size())));
+    const QString why = writeWhole(path_, QByteArray(text.data(), qsizetype(text.size())));
     hold.unlock();
     if (!why.isEmpty())
         tell(why);
@@ -220,11 +220,6 @@ void GameKeeper::writeLoop(std::stop_token stop)
             QMetaObject::invokeMethod(
                 this, [this, why] { tell(why); }, Qt::QueuedConnection);
     }
-}
-
-QString GameKeeper::write(const QByteArray& text)
-{
-    return writeWhole(path_, text);
 }
 
 void GameKeeper::tell(const QString& why)

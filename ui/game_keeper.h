@@ -72,7 +72,6 @@ private:
     void forget();
     QString startFile();
     void writeLoop(std::stop_token stop);
-    QString write(const QByteArray& text);
     void tell(const QString& why);
 
     GameSession& session_;

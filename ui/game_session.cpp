@@ -120,11 +120,9 @@ void GameSession::leaveCurrentGame()
         left_.reset();
 }
 
-bool GameSession::take(const GameRecord& record, Phase phase)
+// A record its callers found playable, or one this session made.
+void GameSession::take(const GameRecord& record, Phase phase)
 {
-    if (!playable(record))
-        return false;
-    state_ = *boardOf(record);
     dealt_ = record.dealt;
     dealt_.tries = 0;
     dealt_.elapsed = 0;
@@ -135,8 +133,10 @@ bool GameSession::take(const GameRecord& record, Phase phase)
         applyMove(walk, move);
         done_.push_back(move);
     }
+    state_ = walk;
+    state_.tries = record.tries;
+    state_.elapsed = record.elapsed;
     undone_.clear();
-    walk = state_;
     for (auto direction = record.undone.rbegin(); direction != record.undone.rend(); ++direction) {
         const Move move = readMove(walk, *direction).move;
         applyMove(walk, move);
@@ -151,7 +151,6 @@ bool GameSession::take(const GameRecord& record, Phase phase)
     picture_ = record.picture;
     begin(phase);
     emit gameReplaced();
-    return true;
 }
 
 GameRecord GameSession::record() const

@@ -144,7 +144,7 @@ private:
     void makeMoves(const std::vector<Direction>& directions, Mover mover, Step step = Step::New);
     void dealFrom(const DealNumber& number, GameOrigin origin);
     void leaveCurrentGame();
-    bool take(const GameRecord& record, Phase phase);
+    void take(const GameRecord& record, Phase phase);
     void begin(Phase phase);
     void setPhase(Phase phase);
     void recordWin();
