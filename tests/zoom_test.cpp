@@ -400,8 +400,12 @@ TEST_F(ZoomWithPictures, APlayersPhotoIsReadAgainAtTheNewDensityOffTheWindowsThr
     const QPixmap before = sourcePicture();
     QSignalSpy loads(&window_->pictures(), &PictureSource::loadEnded);
 
+    gated_ = true; // hold the read again, so the window is seen meanwhile
     key(Qt::Key_Equal);
+    ASSERT_TRUE(gate_.waitForArrivals(1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(sourcePicture().cacheKey(), before.cacheKey()) << "the old picture meanwhile";
+    gate_.open();
     ASSERT_TRUE(settle());
     EXPECT_EQ(sides_, (std::vector<int>{267, 334}));
     EXPECT_EQ(sourcePicture().width(), 334) << "cut from the photo at 125 %";
