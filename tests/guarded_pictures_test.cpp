@@ -45,8 +45,9 @@ void expectNoChildLeft()
     EXPECT_EQ(errno, ECHILD) << "a helper was left behind";
 }
 
-// Encodings are slow enough to make once per test program.
-const QByteArray& made(const std::string& key, const std::function<QByteArray()>& make)
+// Encodings are slow enough to make once per test program; the copy given
+// shares the kept bytes.
+QByteArray made(const std::string& key, const std::function<QByteArray()>& make)
 {
     static std::map<std::string, QByteArray> files;
     const auto found = files.find(key);
@@ -103,7 +104,7 @@ class GuardedPicture : public ::testing::TestWithParam<std::tuple<GuardedGood, F
 TEST_P(GuardedPicture, GivesTheFramedPartFromAFileAndFromMemory)
 {
     const auto& [good, framed] = GetParam();
-    const QByteArray& bytes =
+    const QByteArray bytes =
         made(good.name, [&, encode = good.encode] { return encode(good.quadrants.picture()); });
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -186,8 +187,8 @@ TEST_P(UprightHeic, IsMeasuredAndFramedUpright)
     const auto& [orientation, framed] = GetParam();
     const Quadrants quadrants{{420, 300}, {150, 200}};
     const QSize upright = orientation >= 5 ? quadrants.size.transposed() : quadrants.size;
-    const QByteArray& bytes = made("heic" + std::to_string(orientation),
-                                   [&] { return heic(quadrants.picture(), orientation); });
+    const QByteArray bytes = made("heic" + std::to_string(orientation),
+                                  [&] { return heic(quadrants.picture(), orientation); });
 
     const Picture picture = readFromMemory(bytes, framed.request());
 
@@ -247,7 +248,7 @@ TEST_P(UprightAvif, IsTurnedThenMirroredAsItAsks)
         Quadrants{{420, 300}, {150, 200}}.picture().convertToFormat(QImage::Format_RGB32);
     const QImage upright = stored.transformed(QTransform().rotate(-90 * quarterTurns))
                                .mirrored(mirror == 1, mirror == 0);
-    const QByteArray& bytes =
+    const QByteArray bytes =
         made("avif" + std::to_string(quarterTurns) + "," + std::to_string(mirror),
              [&] { return avifFile(stored, quarterTurns, mirror); });
 

@@ -175,6 +175,13 @@ Fault faultOf(avifResult result)
 // quarter turns) followed by its mirroring (top to bottom, or left to right).
 int orientationOf(const avifImage& image)
 {
+    // libavif 1.0 renamed the mirror's field after the standard; its meaning
+    // stayed the same.
+#if AVIF_VERSION_MAJOR >= 1
+    const int mirrorAxis = image.imir.axis;
+#else
+    const int mirrorAxis = image.imir.mode;
+#endif
     static constexpr int kOrientations[4][3] = {
         {1, 4, 2}, // no turn: not mirrored, mirrored top to bottom, left to right
         {8, 5, 7}, // a quarter turn
@@ -183,8 +190,7 @@ int orientationOf(const avifImage& image)
     };
     const int turns =
         (image.transformFlags & AVIF_TRANSFORM_IROT) != 0 ? image.irot.angle % 4 : 0;
-    const int mirror =
-        (image.transformFlags & AVIF_TRANSFORM_IMIR) != 0 ? 1 + (image.imir.mode & 1) : 0;
+    const int mirror = (image.transformFlags & AVIF_TRANSFORM_IMIR) != 0 ? 1 + (mirrorAxis & 1) : 0;
     return kOrientations[turns][mirror];
 }
 

@@ -101,7 +101,11 @@ inline QByteArray avifFile(const QImage& picture, int quarterTurns = 0, int mirr
     }
     if (mirror >= 0) {
         image->transformFlags |= AVIF_TRANSFORM_IMIR;
+#if AVIF_VERSION_MAJOR >= 1
+        image->imir.axis = uint8_t(mirror);
+#else
         image->imir.mode = uint8_t(mirror);
+#endif
     }
     avifEncoder* encoder = avifEncoderCreate();
     encoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
