@@ -106,7 +106,10 @@ Decoded readHeif(QByteArrayView file, const PictureRequest& request, qint64 most
         error = heif_context_get_primary_image_handle(context.get(), &primary);
     const std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(primary);
     if (error.code != heif_error_Ok) {
-        decoded.fault = faultOf(error);
+        // Limits on the file's own structure (counts of items and extents) are
+        // met by damaged files; a large picture is told by its size, below.
+        decoded.fault = error.subcode == heif_suberror_Security_limit_exceeded ? Fault::Damaged
+                                                                               : faultOf(error);
         return decoded;
     }
     const int width = heif_image_handle_get_width(handle.get());
@@ -289,6 +292,11 @@ Decoded readAnyWebp(QByteArrayView file, const PictureRequest& request, qint64 m
 }
 
 } // namespace
+
+void loadDecoders()
+{
+    heif_init(nullptr);
+}
 
 qint64 mostPixelsWithin(qint64 addressSpaceBytes)
 {

@@ -19,6 +19,12 @@ namespace tessarine::pictures {
 Decoded decodeGuarded(QByteArrayView file, const GuardedRequest& request,
                       const std::function<void(PictureSize)>& sizeKnown);
 
+// Loads from disk what the decoders would load on first use (libheif's codec
+// plugins, where it has them), so that it is done before the reader confines
+// itself. A codec that cannot be loaded leaves its pictures unreadable, not
+// the others.
+void loadDecoders();
+
 // The most pixels a picture may have to be decoded within that address space.
 qint64 mostPixelsWithin(qint64 addressSpaceBytes);
 

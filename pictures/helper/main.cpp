@@ -97,8 +97,10 @@ int main(int argc, char** argv)
     // of the address space.
     ::mallopt(M_ARENA_MAX, 1);
     std::set_new_handler(outOfMemory);
-    if (!limitProcess(request->addressSpaceBytes, request->cpuSeconds) || !closeEverythingElse() ||
-        !confine())
+    if (!limitProcess(request->addressSpaceBytes, request->cpuSeconds) || !closeEverythingElse())
+        return kUnconfinedExit;
+    loadDecoders();
+    if (!confine())
         return kUnconfinedExit;
 
 #ifdef TESSARINE_MISCHIEF
