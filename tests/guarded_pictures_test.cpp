@@ -368,11 +368,7 @@ const GuardedRefusal kGuardedRefusals[] = {
      [] {
          return QByteArray("\0\0\0\x18"
                            "ftypheic\0\0\0\0mif1heic",
-                           24) +
-                QByteArray("\0\0\0\x48"
-                           "meta",
-                           8) +
-                QByteArray(64, 'x');
+                           24);
      },
      {},
      "it is a damaged picture."},
