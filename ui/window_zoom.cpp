@@ -16,6 +16,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <vector>
@@ -80,7 +81,8 @@ std::vector<Placed> windowsOn(const QScreen* screen)
 // A window drawn at its screen's new density: the same logical size, so
 // that its frame grows or shrinks in the screen's pixels about its centre.
 // Qt has no public way to redraw a window for a density that changed under
-// it on the same screen, so it is done as a change of screen would do it.
+// it on the same screen, so it is told as the platform would tell it, or
+// before Qt 6.6 as a change of screen would.
 void redraw(const Placed& placed, QScreen* screen, bool centre)
 {
     QWidget& widget = *placed.widget;
@@ -93,7 +95,12 @@ void redraw(const Placed& placed, QScreen* screen, bool centre)
     window.setGeometry(QRect(QHighDpi::fromNativePixels(clientAt, screen), widget.size()));
     if (QBackingStore* store = widget.backingStore())
         store->resize(widget.size());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+        QWindowSystemInterface::SynchronousDelivery>(&window);
+#else
     QMetaObject::invokeMethod(&window, "handleScreenChange", Qt::DirectConnection);
+#endif
 }
 
 } // namespace
