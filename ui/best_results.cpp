@@ -18,9 +18,6 @@ constexpr int kFormatVersion = 1;
 constexpr char kHeaderStart[] = "Tessarine best results ";
 constexpr char kTimeWord[] = "time";
 constexpr char kTriesWord[] = "tries";
-// A lock older than this was left by a window that ended without letting go.
-constexpr int kStaleLockMilliseconds = 10'000;
-constexpr int kLockWaitMilliseconds = 3'000;
 
 QByteArray header()
 {

@@ -33,8 +33,6 @@ enum Fetched { PictureBytes = 0, FilePath = 3, Nothing = 4 };
 constexpr const char* kPictureTypes[] = {"image/png",  "image/jpeg",  "image/bmp",     "image/gif",
                                          "image/webp", "image/x-bmp", "image/x-MS-bmp"};
 
-// Larger than any picture file the reader takes: the child is ended there.
-constexpr off_t kMostBytes = 256LL * 1024 * 1024;
 constexpr auto kLongest = std::chrono::seconds(30);
 
 bool writeAll(const QByteArray& bytes)
@@ -99,7 +97,7 @@ ChildEnd runChild(const QString& program, int out, std::stop_token stop)
         if (ended < 0 && errno != EINTR)
             return end;
         struct stat written {};
-        const bool tooLarge = ::fstat(out, &written) == 0 && written.st_size > kMostBytes;
+        const bool tooLarge = ::fstat(out, &written) == 0 && written.st_size > kMostPastedBytes;
         if (!killed &&
             (stop.stop_requested() || tooLarge || std::chrono::steady_clock::now() > deadline)) {
             ::kill(child, SIGKILL);
@@ -144,13 +142,13 @@ int fetchClipboardPicture(int argc, char* argv[])
 
 FetchedClipboard fetchClipboard(const QString& program, std::stop_token stop)
 {
+    const QString handedOver = Said::tr("it cannot be read.");
     const int out = anonymousFile();
     if (out < 0)
-        return refused(Said::tr("it cannot be read."));
+        return refused(handedOver);
     QFile answer;
     answer.open(out, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     const ChildEnd end = runChild(program, out, stop);
-    const QString handedOver = Said::tr("it cannot be read.");
     switch (end.how) {
     case ChildEnd::How::Stopped:
         return {FetchedClipboard::Kind::Stopped, {}, {}, {}};
@@ -164,8 +162,9 @@ FetchedClipboard fetchClipboard(const QString& program, std::stop_token stop)
     answer.seek(0);
     switch (end.status) {
     case PictureBytes:
-        // Measured before it is read, so that it is never held whole when it
-        // is too large to be taken.
+        // Measured again before it is read: the child may have ended after
+        // the last look and before it was ended, and a larger answer is never
+        // held whole.
         if (answer.size() > kMostPastedBytes)
             return refused(Said::tr("it is too large to be a picture for this game."));
         return {FetchedClipboard::Kind::Picture, answer.readAll(), {}, {}};

@@ -5,6 +5,8 @@
 
 #include <stop_token>
 
+#include "pictures/picture_reader.h"
+
 namespace tessarine {
 
 // A paste is fetched from the clipboard by the game itself, run again with
@@ -29,7 +31,8 @@ struct FetchedClipboard {
 
 // A pasted picture is held whole in the game's memory to be read (and read
 // again for Choose the Part): at most this large, the reader's own bound.
-inline constexpr qint64 kMostPastedBytes = 64LL * 1024 * 1024;
+// The child that fetches it is ended as soon as it writes more.
+inline constexpr qint64 kMostPastedBytes = kMostLoadingBytes;
 
 // The game's side, off the window's thread: program is the game's own
 // executable. A stop kills the child at once; nothing is left running.

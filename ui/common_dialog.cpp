@@ -35,6 +35,23 @@ void widenColumns(QFileDialog& dialog)
     }
 }
 
+// A folder the player has for that kind of file, or the home folder.
+QString existingOrHome(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+// Shown modal at its size, its columns widened: the file chosen, if any.
+std::optional<QString> ask(QFileDialog& dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo(kLeastOpenDialog));
+    widenColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 // The desktop's own dialog where Qt finds one, Qt's elsewhere.
@@ -49,12 +66,7 @@ std::optional<QString> QtFileChooser::chooseFile(const QStringList& nameFilters,
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(selectedFilter);
     dialog.setDirectory(folder);
-    dialog.resize(dialog.sizeHint().expandedTo(kLeastOpenDialog));
-    widenColumns(dialog);
-
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return ask(dialog);
 }
 
 // Games are saved and opened where documents are, then where the player
@@ -63,12 +75,8 @@ std::optional<QString> QtFileChooser::chooseGame(QFileDialog::AcceptMode mode,
                                                  const QStringList& nameFilters,
                                                  const QString& suggestedName)
 {
-    if (gamesFolder_.isEmpty()) {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        gamesFolder_ =
-            !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    }
+    if (gamesFolder_.isEmpty())
+        gamesFolder_ = existingOrHome(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
@@ -82,12 +90,9 @@ std::optional<QString> QtFileChooser::chooseGame(QFileDialog::AcceptMode mode,
     dialog.setDirectory(gamesFolder_);
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
-    dialog.resize(dialog.sizeHint().expandedTo(kLeastOpenDialog));
-    widenColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    gamesFolder_ = QFileInfo(chosen).absolutePath();
+    const std::optional<QString> chosen = ask(dialog);
+    if (chosen)
+        gamesFolder_ = QFileInfo(*chosen).absolutePath();
     return chosen;
 }
 
@@ -119,8 +124,7 @@ bool CommonDialog::ShowOpen()
 
 QString CommonDialog::picturesFolder()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    return existingOrHome(QStandardPaths::PicturesLocation);
 }
 
 namespace {

@@ -124,11 +124,12 @@ QString writeWhole(const QString& path, const QByteArray& bytes)
 
 QString writeWholeLocked(const QString& path, const QByteArray& bytes)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return folderProblem(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return folderProblem(folder);
     QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10'000);
-    if (!lock.tryLock(3'000) && lock.error() == QLockFile::LockFailedError)
+    lock.setStaleLockTime(kStaleLockMilliseconds);
+    if (!lock.tryLock(kLockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
         return QCoreApplication::translate("BestResults",
                                            "\"%1\" is held by another window of the game")
             .arg(shownPath(path));

@@ -29,6 +29,11 @@ SmallFile readSmallFile(const QString& path, qint64 largest);
 // why the file could not be written, or nothing.
 QString writeWhole(const QString& path, const QByteArray& bytes);
 
+// How long a window waits for another that holds a kept file's lock, and
+// how old a lock is when the window that took it ended without letting go.
+inline constexpr int kLockWaitMilliseconds = 3'000;
+inline constexpr int kStaleLockMilliseconds = 10'000;
+
 // The same under a lock file beside it, for a file that any window may
 // write at any time; another window that holds the lock is waited for a
 // moment, and a lock left by one that ended is taken over.

@@ -17,9 +17,6 @@ namespace tessarine {
 
 namespace {
 
-// The view's room for the whole picture, in logical pixels; a smaller
-// picture is shown at its own size.
-constexpr QSizeF kViewRoom{640, 480};
 // How near a corner, in logical pixels, a press takes the corner.
 constexpr qreal kCornerReach = 10;
 constexpr int kHandle = 7;
@@ -38,8 +35,8 @@ PicturePart keptInside(PicturePart part, const PartChoice& choice)
 
 PartView::PartView(const PartChoice& choice, QWidget* parent)
     : QWidget(parent), choice_(choice), part_(keptInside(choice.part, choice)),
-      scale_(std::min({kViewRoom.width() / double(choice.natural.width),
-                       kViewRoom.height() / double(choice.natural.height), 1.0}))
+      scale_(std::min({kChoosingRoom.width() / double(choice.natural.width),
+                       kChoosingRoom.height() / double(choice.natural.height), 1.0}))
 {
     setObjectName(QStringLiteral("partView"));
     setFixedSize(int(std::lround(double(choice.natural.width) * scale_)),

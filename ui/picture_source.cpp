@@ -24,8 +24,6 @@ constexpr int kLeastPictureTwips = 4000;
 constexpr int kBorderPixels = 2;
 // A load that takes longer shows the busy pointer.
 constexpr int kBusyAfterMilliseconds = 100;
-// Choose the Part shows the whole picture within this many logical pixels.
-constexpr QSize kChoosingBox{640, 480};
 
 // The dialog's entries as they always were (BMP, GIF, JPEG and the three
 // together as "Pictures"), then the kinds added since, then every kind the
@@ -220,8 +218,8 @@ void PictureSource::offerPart()
     PictureRequest request;
     request.framing = Framing::Whole;
     request.box =
-        QSize(std::min(int(std::ceil(kChoosingBox.width() * density)), kMostRequestSide),
-              std::min(int(std::ceil(kChoosingBox.height() * density)), kMostRequestSide));
+        QSize(std::min(int(std::ceil(kChoosingRoom.width() * density)), kMostRequestSide),
+              std::min(int(std::ceil(kChoosingRoom.height() * density)), kMostRequestSide));
     read(shown_, request, [this](const Picture& whole) { offer(whole); });
 }
 

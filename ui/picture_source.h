@@ -47,6 +47,10 @@ struct PictureOrigin {
     QString name;
 };
 
+// The room Choose the Part shows the whole picture in, in logical pixels: the
+// picture is read for it, and a smaller one is shown at its own size.
+inline constexpr QSize kChoosingRoom{640, 480};
+
 // What Choose the Part offers the player: the picture in the box, whole.
 struct PartChoice {
     QImage whole;        // the whole upright picture, scaled down to a modest size

@@ -201,7 +201,7 @@ QString WindowZoom::defaultFile()
 
 void WindowZoom::zoomTo(int percent, Place place)
 {
-    percent = std::clamp(percent, kNormalZoom, std::max(kNormalZoom, largest()));
+    percent = std::clamp(percent, kNormalZoom, largest());
     if (percent == percent_ && place == Place::KeepCentre)
         return;
     QScreen* screen = window_.screen();
