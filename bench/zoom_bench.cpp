@@ -20,7 +20,7 @@
 
 #include "bench/real_window.h"
 #include "bench/start_up_bench.h"
-#include "ui/best_results.h"
+#include "storage/best_results.h"
 #include "ui/game_session.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"

@@ -166,7 +166,9 @@ std::optional<std::string> decodedPath(std::string_view text)
             return std::nullopt;
         const int high = hexValue(text[i + 1]);
         const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0)
+        // A path ends at a nul for the system: one inside would name another
+        // file than the text shows.
+        if (high < 0 || low < 0 || high * 16 + low == 0)
             return std::nullopt;
         path += static_cast<char>(high * 16 + low);
         i += 2;
@@ -228,15 +230,17 @@ bool isReachable(const GameState& dealt)
            isSolvable(solverBoardOf(dealt));
 }
 
-// Makes the moves in turn; the number of the first that cannot be made, from
-// 1, or 0 when all were made.
-int makeMoves(GameState& state, const std::vector<Direction>& moves)
+// Makes the moves in turn, each kept as made; the number of the first that
+// cannot be made, from 1, or 0 when all were made.
+int makeMoves(GameState& state, const std::vector<Direction>& moves, std::vector<Move>& made)
 {
+    made.reserve(moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const MoveReading reading = readMove(state, moves[i]);
         if (!reading.isMove())
             return static_cast<int>(i) + 1;
         applyMove(state, reading.move);
+        made.push_back(reading.move);
     }
     return 0;
 }
@@ -260,22 +264,37 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 GameTextReading fault(GameTextFault kind, int at = 0)
 {
-    GameTextReading reading;
-    reading.fault = kind;
-    reading.faultAt = at;
-    return reading;
+    return {kind, at, {}};
 }
 
 } // namespace
 
-std::optional<GameState> boardOf(const GameRecord& record)
+Replay replay(GameRecord record)
 {
-    GameState state = record.dealt;
-    if (!isReachable(state) || makeMoves(state, record.done) != 0)
-        return std::nullopt;
-    state.tries = record.tries;
-    state.elapsed = record.elapsed;
-    return state;
+    const auto fault = [](GameTextFault kind, int at = 0) { return Replay{kind, at, {}}; };
+    GameState dealt = record.dealt;
+    dealt.tries = 0;
+    dealt.elapsed = 0;
+    if (!isReachable(dealt))
+        return fault(GameTextFault::Unreachable);
+    ReplayedGame game;
+    game.now = dealt;
+    if (const int bad = makeMoves(game.now, record.done, game.done); bad != 0)
+        return fault(GameTextFault::MoveNotPossible, bad);
+    // Made again as Redo would, the last first, on a board of its own.
+    GameState again = game.now;
+    const std::vector<Direction> redone(record.undone.rbegin(), record.undone.rend());
+    if (const int bad = makeMoves(again, redone, game.undone); bad != 0)
+        return fault(GameTextFault::MoveNotPossible, static_cast<int>(record.done.size()) + bad);
+    std::reverse(game.undone.begin(), game.undone.end());
+    if (record.tries < 0 || static_cast<std::size_t>(record.tries) < record.done.size())
+        return fault(GameTextFault::FewerTries);
+    if (isSolved(game.now))
+        return fault(GameTextFault::AlreadyWon);
+    game.now.tries = record.tries;
+    game.now.elapsed = record.elapsed;
+    game.record = std::move(record);
+    return {GameTextFault::None, 0, std::move(game)};
 }
 
 std::string writeGameText(const GameRecord& record)
@@ -392,7 +411,6 @@ GameTextReading readGameText(std::string_view text)
             good = count.has_value();
             if (good && i == Tries) {
                 r.tries = *count;
-                good = static_cast<std::size_t>(r.tries) >= r.done.size();
             } else if (good) {
                 r.elapsed = *count;
             }
@@ -442,25 +460,12 @@ GameTextReading readGameText(std::string_view text)
             return fault(GameTextFault::Damaged, static_cast<int>(index) + 1);
     }
 
-    if (!isReachable(r.dealt))
-        return fault(GameTextFault::Unreachable);
-    GameState now = r.dealt;
-    if (const int bad = makeMoves(now, r.done); bad != 0)
-        return fault(GameTextFault::MoveNotPossible, bad);
-    // Made again as Redo would, the last first, on a board of its own.
-    GameState again = now;
-    const std::vector<Direction> redone(r.undone.rbegin(), r.undone.rend());
-    if (const int bad = makeMoves(again, redone); bad != 0)
-        return fault(GameTextFault::MoveNotPossible, static_cast<int>(r.done.size()) + bad);
-    if (isSolved(now))
-        return fault(GameTextFault::AlreadyWon);
-    now.tries = r.tries;
-    now.elapsed = r.elapsed;
-
-    GameTextReading reading;
-    reading.record = std::move(r);
-    reading.now = now;
-    return reading;
+    Replay replayed = replay(std::move(r));
+    // Too few tries is a fault of the tries line itself: the text's second
+    // line is the first key's.
+    if (replayed.fault == GameTextFault::FewerTries)
+        return fault(GameTextFault::Damaged, static_cast<int>(Tries) + 2);
+    return {replayed.fault, replayed.faultAt, std::move(replayed.game)};
 }
 
 } // namespace tessarine

@@ -58,10 +58,6 @@ struct GameRecord {
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
-// The board the record stands at, with its counts; none when a move cannot
-// be made or the dealt board is no board at all.
-std::optional<GameState> boardOf(const GameRecord& record);
-
 // A saved or kept game is at most this large.
 inline constexpr std::size_t kLargestGameText = 1024 * 1024;
 
@@ -69,7 +65,7 @@ inline constexpr std::size_t kLargestGameText = 1024 * 1024;
 // what each line holds.
 std::string writeGameText(const GameRecord& record);
 
-// Why a text is not a sound game, for the caller to put in words.
+// Why a text or a record is not a sound game, for the caller to put in words.
 enum class GameTextFault {
     None,
     TooLarge,        // over kLargestGameText
@@ -80,15 +76,37 @@ enum class GameTextFault {
     MoveNotPossible, // a move that cannot be made (faultAt: its number, from 1)
     Unreachable,     // a board no sliding can reach: a tile twice, a tile missing, unsolvable
     AlreadyWon,      // every tile is home: nothing is left to play
+    FewerTries,      // fewer tries than the moves it can take back
 };
+
+// A record whose moves were all made and checked: the one way a record
+// reaches a board, whether it was read from a saved text, opened, brought
+// back or taken back to.
+struct ReplayedGame {
+    GameRecord record;
+    GameState now;            // the board it stands at, with its counts
+    std::vector<Move> done;   // the moves that can be taken back, last last
+    std::vector<Move> undone; // the moves taken back, the next to make again last
+};
+
+struct Replay {
+    GameTextFault fault = GameTextFault::None;
+    int faultAt = 0;                  // for MoveNotPossible: the move's number, from 1
+    std::optional<ReplayedGame> game; // when there is no fault
+};
+
+// Replays a record with every check a saved game gets: its board one some
+// deal could give, each move and each move taken back one that can be made,
+// no fewer tries than moves, and a game not yet won.
+Replay replay(GameRecord record);
 
 struct GameTextReading {
     GameTextFault fault = GameTextFault::None;
     int faultAt = 0;
-    GameRecord record; // when there is no fault
-    GameState now;     // the board it stands at, with its counts
+    std::optional<ReplayedGame> game; // when there is no fault
 };
 
+// Reads a text and replays its record.
 GameTextReading readGameText(std::string_view text);
 
 } // namespace tessarine

@@ -1,7 +1,9 @@
 // Best results in play: a win that beats a best says so and is kept; the
 // computer's win is kept nowhere; the table opens from the board's menu.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTableWidget>
 
 #include "tests/support/window_fixture.h"
@@ -29,8 +31,9 @@ protected:
         ASSERT_EQ(phase(), Phase::Won);
     }
     QString lastMessage() const { return messages_->shown.back().text; }
-    QByteArray file() const
+    QByteArray file()
     {
+        EXPECT_TRUE(bestsWritten());
         QFile records(bestResultsFile());
         return records.open(QIODevice::ReadOnly) ? records.readAll() : QByteArray();
     }
@@ -75,14 +78,36 @@ protected:
 TEST_F(BestResultsBlocked, AWinThatCannotBeKeptSaysSoOnceAndTheGameGoesOn)
 {
     winAfter(20);
-    EXPECT_TRUE(lastMessage().startsWith(kWin + "\r\n\r\nA new best time"));
-    EXPECT_TRUE(lastMessage().contains("could not be kept among the best results"))
-        << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), kWin + "\r\n\r\nA new best time and the fewest tries yet for 3 × 3!");
+    ASSERT_TRUE(bestsWritten());
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("This win could not be kept among the best results: \"%1\" is a "
+                             "file where a folder should be.")
+                  .arg(QDir::toNativeSeparators(data_.filePath(QStringLiteral("blocked")))))
+        << "said as soon as the write failed";
+    const std::size_t told = messages_->shown.size();
     winAfter(10);
-    EXPECT_FALSE(lastMessage().contains("could not be kept")) << "said once";
+    ASSERT_TRUE(bestsWritten());
+    EXPECT_EQ(messages_->shown.size(), told + 1) << "said once";
     EXPECT_TRUE(lastMessage().contains("A new best time")) << "kept for the session";
     start(oneMoveFromSolved(3));
     EXPECT_EQ(phase(), Phase::Running) << "play goes on";
+}
+
+// Another window holds the file's lock while its disk is slow: the win is
+// told at once, the window goes on, and the best is written once it lets go.
+TEST_F(BestResultsInPlay, AWinWhileAnotherWindowHoldsTheLockIsToldAtOnceAndKeptAfter)
+{
+    QLockFile slow(bestResultsFile() + QStringLiteral(".lock"));
+    ASSERT_TRUE(slow.tryLock(0));
+    winAfter(20);
+    EXPECT_EQ(lastMessage(), kWin + "\r\n\r\nA new best time and the fewest tries yet for 3 × 3!");
+    start(oneMoveFromSolved(3));
+    press(Qt::Key_Up);
+    EXPECT_EQ(phase(), Phase::Won) << "the window plays on meanwhile";
+    slow.unlock();
+    EXPECT_TRUE(file().contains("time 3 0 ")) << file().toStdString();
+    EXPECT_EQ(lastMessage(), kWin + "\r\n\r\nA new best time for 3 × 3!");
 }
 
 TEST_F(BestResultsInPlay, TheTableOpensFromTheBoardsMenuAndFollowsAWin)

@@ -25,10 +25,11 @@
 #include <ostream>
 #include <string>
 
+#include "storage/best_results.h"
+#include "storage/whole_file.h"
 #include "tests/support/ordinary_user.h"
-#include "ui/best_results.h"
+#include "tests/support/thread_gate.h"
 #include "ui/best_results_window.h"
-#include "ui/kept_files.h"
 
 namespace tessarine {
 
@@ -118,6 +119,28 @@ void dateBack(const QString& path)
 QDateTime modified(const QString& path)
 {
     return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+}
+
+// A win, and what became of it once written: a write that failed shows in
+// the outcome as the window tells it, a problem told once a session.
+WinOutcome winAndWrite(BestResults& results, int size, std::int32_t seconds, std::int32_t tries)
+{
+    std::optional<QString> told;
+    results.whenCannotKeep([&](const QString& why) { told = why; });
+    WinOutcome outcome = results.recordWin(size, seconds, tries);
+    EXPECT_TRUE(results.waitUntilWritten(test::kThreadBound));
+    QCoreApplication::processEvents();
+    results.whenCannotKeep({});
+    if (told) {
+        outcome.problem = *told;
+        outcome.tellProblem = true;
+    }
+    return outcome;
+}
+
+WinOutcome winAndWrite(BestResults&& results, int size, std::int32_t seconds, std::int32_t tries)
+{
+    return winAndWrite(results, size, seconds, tries);
 }
 
 class BestResultsFile : public ::testing::Test {
@@ -280,7 +303,7 @@ TEST_P(BestResultsFileFound, GivesTheBestsItHoldsAndIsWrittenOverOnlyIfOurs)
     EXPECT_EQ(results.readProblem(), refusal);
 
     // A win at 6 × 6 beats whatever the file holds there.
-    const WinOutcome outcome = results.recordWin(6, 1, 1);
+    const WinOutcome outcome = winAndWrite(results, 6, 1, 1);
     EXPECT_TRUE(outcome.newBestTime && outcome.newFewestTries);
     BestTable afterWin = file.expected;
     afterWin.of(6) = bests({{Entry::Time, 6, 1, kToday}, {Entry::Tries, 6, 1, kToday}}).of(6);
@@ -381,7 +404,7 @@ TEST_P(BestResultsWin, BeatsTheBestsItIsBelowAndWritesTheFileOnlyThen)
     const QByteArray bytesBefore = bytesOf(path());
 
     BestResults results = store();
-    const WinOutcome outcome = results.recordWin(win.size, win.seconds, win.tries);
+    const WinOutcome outcome = winAndWrite(results, win.size, win.seconds, win.tries);
 
     EXPECT_EQ(outcome.newBestTime, win.newBestTime);
     EXPECT_EQ(outcome.newFewestTries, win.newFewestTries);
@@ -407,7 +430,7 @@ TEST_F(BestResultsFile, TheFirstWinMakesTheFolderAndTheFileInTheirFormat)
     const QString file = QDir(nested).filePath(QStringLiteral("best-results.txt"));
     BestResults results(file, [] { return kToday; });
 
-    const WinOutcome outcome = results.recordWin(4, 95, 212);
+    const WinOutcome outcome = winAndWrite(results, 4, 95, 212);
 
     EXPECT_TRUE(outcome.newBestTime && outcome.newFewestTries);
     EXPECT_EQ(outcome.problem, QString());
@@ -434,9 +457,9 @@ TEST_F(BestResultsFile, TwoStoresOnOneFileKeepEachOthersBests)
     BestResults second = store();
     EXPECT_EQ(first.records(), BestTable{});
 
-    first.recordWin(3, 50, 40);
-    second.recordWin(5, 400, 300);
-    first.recordWin(3, 45, 60);
+    winAndWrite(first, 3, 50, 40);
+    winAndWrite(second, 5, 400, 300);
+    winAndWrite(first, 3, 45, 60);
 
     const BestTable expected = bests({{Entry::Time, 3, 45, kToday},
                                       {Entry::Tries, 3, 40, kToday},
@@ -452,9 +475,9 @@ TEST_F(BestResultsFile, TheDayOfAWinIsTheStoresToday)
     QDate today(2026, 12, 31);
     BestResults results(path(), [&today] { return today; });
 
-    results.recordWin(3, 50, 40);
+    winAndWrite(results, 3, 50, 40);
     today = today.addDays(1);
-    results.recordWin(3, 49, 40);
+    winAndWrite(results, 3, 49, 40);
 
     EXPECT_EQ(store().records(), bests({{Entry::Time, 3, 49, QDate(2027, 1, 1)},
                                         {Entry::Tries, 3, 40, QDate(2026, 12, 31)}}));
@@ -470,15 +493,14 @@ TEST_F(BestResultsFile, AFileWhereTheFolderShouldBeIsAProblemAndIsLeftAlone)
     BestResults results(QDir(blocker).filePath(QStringLiteral("Tessarine/best-results.txt")),
                         [] { return kToday; });
 
-    const WinOutcome first = results.recordWin(4, 95, 212);
-    const WinOutcome second = results.recordWin(4, 90, 200);
+    const WinOutcome first = winAndWrite(results, 4, 95, 212);
+    const WinOutcome second = winAndWrite(results, 4, 90, 200);
 
     EXPECT_TRUE(first.newBestTime && first.newFewestTries);
     EXPECT_EQ(first.problem, QStringLiteral("\"%1\" is a file where a folder should be")
                                  .arg(QDir::toNativeSeparators(blocker)));
     EXPECT_TRUE(first.tellProblem);
     EXPECT_TRUE(second.newBestTime && second.newFewestTries);
-    EXPECT_EQ(second.problem, first.problem);
     EXPECT_FALSE(second.tellProblem) << "told once a session";
     EXPECT_EQ(results.records(),
               bests({{Entry::Time, 4, 90, kToday}, {Entry::Tries, 4, 200, kToday}}));
@@ -492,8 +514,8 @@ TEST_F(BestResultsFile, AStoreMadeAfreshTellsItsProblemAgain)
     writeBytes(blocker, "not a folder");
     const QString file = QDir(blocker).filePath(QStringLiteral("best-results.txt"));
 
-    EXPECT_TRUE(BestResults(file).recordWin(4, 95, 212).tellProblem);
-    EXPECT_TRUE(BestResults(file).recordWin(4, 95, 212).tellProblem);
+    EXPECT_TRUE(winAndWrite(BestResults(file), 4, 95, 212).tellProblem);
+    EXPECT_TRUE(winAndWrite(BestResults(file), 4, 95, 212).tellProblem);
 }
 
 TEST_F(BestResultsFile, AFolderThatTakesNoNewFileIsAProblemAndTheOldFileStaysWhole)
@@ -509,14 +531,14 @@ TEST_F(BestResultsFile, AFolderThatTakesNoNewFileIsAProblemAndTheOldFileStaysWho
     const auto unlocked = QFile::permissions(folder());
     ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
-    const WinOutcome outcome = results.recordWin(4, 99, 250);
-    const WinOutcome again = results.recordWin(4, 98, 250);
+    const WinOutcome outcome = winAndWrite(results, 4, 99, 250);
+    const WinOutcome again = winAndWrite(results, 4, 98, 250);
 
     ASSERT_TRUE(QFile::setPermissions(folder(), unlocked));
     EXPECT_TRUE(outcome.newBestTime);
-    EXPECT_TRUE(outcome.problem.startsWith(
-        QStringLiteral("\"%1\" cannot be written").arg(QDir::toNativeSeparators(path()))))
-        << outcome.problem.toStdString();
+    EXPECT_EQ(outcome.problem,
+              QStringLiteral("the folder \"%1\" cannot be written (%2)")
+                  .arg(QDir::toNativeSeparators(folder()), qt_error_string(EACCES)));
     EXPECT_TRUE(outcome.tellProblem);
     EXPECT_FALSE(again.tellProblem);
     EXPECT_EQ(bytesOf(path()), bytes);
@@ -533,7 +555,7 @@ TEST_F(BestResultsFile, AReadOnlyFileIsNamedOnceWithItsReason)
     writeBytes(path(), bytes);
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
 
-    const WinOutcome outcome = store().recordWin(4, 99, 250);
+    const WinOutcome outcome = winAndWrite(store(), 4, 99, 250);
 
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(outcome.problem, QStringLiteral("\"%1\" cannot be written, as it is read-only")
@@ -550,13 +572,12 @@ TEST_F(BestResultsFile, AFolderThatCannotBeMadeIsAProblem)
     ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QString nested = QDir(folder()).filePath(QStringLiteral("Vantrell"));
 
-    const WinOutcome outcome =
-        BestResults(QDir(nested).filePath(QStringLiteral("best-results.txt"))).recordWin(3, 9, 9);
+    const WinOutcome outcome = winAndWrite(
+        BestResults(QDir(nested).filePath(QStringLiteral("best-results.txt"))), 3, 9, 9);
 
     ASSERT_TRUE(QFile::setPermissions(folder(), unlocked));
-    EXPECT_EQ(
-        outcome.problem,
-        QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(nested)));
+    EXPECT_EQ(outcome.problem, QStringLiteral("the folder \"%1\" cannot be made (%2)")
+                                   .arg(QDir::toNativeSeparators(nested), qt_error_string(EACCES)));
     EXPECT_TRUE(entriesOf(folder()).isEmpty());
 }
 
@@ -572,7 +593,7 @@ TEST_F(BestResultsFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
     ASSERT_FALSE(HasFatalFailure());
     BestResults results(file, [] { return kToday; });
 
-    const WinOutcome outcome = results.recordWin(4, 61, 150);
+    const WinOutcome outcome = winAndWrite(results, 4, 61, 150);
 
     EXPECT_TRUE(outcome.beatABest());
     EXPECT_TRUE(outcome.problem.startsWith(
@@ -713,8 +734,7 @@ TEST_F(BestResultsWindowTest, ReadsTheStoreAgainEachTimeItIsShown)
     EXPECT_EQ(row(window, 6)[BestResultsWindow::TriesColumn], QStringLiteral("\u2014"));
     window.hide();
 
-    BestResults other = store();
-    other.recordWin(6, 600, 321);
+    winAndWrite(store(), 6, 600, 321);
     window.show();
 
     EXPECT_EQ(row(window, 6),
@@ -728,7 +748,7 @@ TEST_F(BestResultsWindowTest, ShowsAWinMadeWhileItIsOpenWhenRefreshed)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    results.recordWin(3, 65, 30);
+    winAndWrite(results, 3, 65, 30);
     window.refresh();
 
     EXPECT_EQ(row(window, 3),

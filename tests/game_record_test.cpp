@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -211,7 +212,9 @@ TEST(GameText, MidGameReadsAsPlayed)
 {
     const GameTextReading reading = readGameText(kMidGameText);
     ASSERT_EQ(reading.fault, GameTextFault::None);
-    const GameRecord& record = reading.record;
+    ASSERT_TRUE(reading.game);
+    const GameRecord& record = reading.game->record;
+    const GameState& now = reading.game->now;
     EXPECT_EQ(record.number, (DealNumber{3, 2718281828}));
     EXPECT_EQ(record.dealt, dealNumbered({3, 2718281828}));
     using enum Direction;
@@ -224,11 +227,13 @@ TEST(GameText, MidGameReadsAsPlayed)
     EXPECT_TRUE(record.sizeChosen);
     EXPECT_EQ(record.picture.kind, PictureNote::Kind::Pasted);
     // The blank went up from the corner, then left, to the middle.
-    EXPECT_EQ(tilesOf(reading.now), (std::vector<int>{4, 8, 5, 3, 9, 7, 1, 6, 2}));
-    EXPECT_EQ(reading.now.blank, (Cell{2, 2}));
-    EXPECT_EQ(reading.now.tries, 6);
-    EXPECT_EQ(reading.now.elapsed, 95);
-    EXPECT_EQ(boardOf(record), reading.now);
+    EXPECT_EQ(tilesOf(now), (std::vector<int>{4, 8, 5, 3, 9, 7, 1, 6, 2}));
+    EXPECT_EQ(now.blank, (Cell{2, 2}));
+    EXPECT_EQ(now.tries, 6);
+    EXPECT_EQ(now.elapsed, 95);
+    EXPECT_EQ(reading.game->done.size(), 2u);
+    ASSERT_EQ(reading.game->undone.size(), 2u);
+    EXPECT_EQ(reading.game->undone.back().direction, Down) << "Redo makes the last first";
 }
 
 TEST(GameText, SoundTextsComeBackExactly)
@@ -261,8 +266,8 @@ TEST(GameText, SoundTextsComeBackExactly)
         SCOPED_TRACE(row.name);
         const GameTextReading reading = readGameText(row.text);
         ASSERT_EQ(reading.fault, GameTextFault::None) << "at " << reading.faultAt;
-        EXPECT_EQ(boardOf(reading.record), reading.now);
-        EXPECT_EQ(writeGameText(reading.record), row.written.empty() ? row.text : row.written);
+        EXPECT_EQ(writeGameText(reading.game->record),
+                  row.written.empty() ? row.text : row.written);
     }
 }
 
@@ -302,6 +307,8 @@ TEST(GameText, FaultsAreFoundAndPlaced)
         {"a bad percent sign", edited(mid, {{12, "picture file a%G1"}}), Damaged, 12},
         {"a percent sign cut short", edited(mid, {{12, "picture file a%2"}}), Damaged, 12},
         {"a space not encoded", edited(mid, {{12, "picture file a b"}}), Damaged, 12},
+        {"a nul that would cut the path short",
+         edited(mid, {{12, "picture file photo.jpg%00/../../../etc/shadow"}}), Damaged, 12},
         {"an unknown fit", edited(mid, {{13, "fit stretched"}}), Damaged, 13},
         {"a line after the end", mid + "more\n", Damaged, 15},
         {"version 2 without its part", edited(partText(), {{14, nullptr}}), Damaged, 14},
@@ -337,51 +344,90 @@ TEST(GameText, FaultsAreFoundAndPlaced)
 
 TEST(GameText, APathOfAnyBytesComesBack)
 {
-    GameRecord record = readGameText(kFreshText).record;
+    GameRecord record = readGameText(kFreshText).game->record;
     record.picture = {PictureNote::Kind::File, "/tmp/a b\n%\xFF\x01\x7F~.png", false, {}};
     const std::string text = writeGameText(record);
     EXPECT_NE(text.find("\npicture file /tmp/a%20b%0A%25%FF%01%7F~.png\n"), std::string::npos)
         << text;
     const GameTextReading reading = readGameText(text);
     ASSERT_EQ(reading.fault, GameTextFault::None) << "at " << reading.faultAt;
-    EXPECT_EQ(reading.record, record);
+    ASSERT_TRUE(reading.game);
+    EXPECT_EQ(reading.game->record, record);
 }
 
 TEST(GameText, AChosenPartComesBackAsVersion2AndNoPartAsVersion1)
 {
-    GameRecord record = readGameText(kFreshText).record;
+    GameRecord record = readGameText(kFreshText).game->record;
     record.picture = {PictureNote::Kind::File, "/tmp/photo.jpg", false, PictureSquare{7, 0, 980}};
     const std::string text = writeGameText(record);
     EXPECT_TRUE(text.starts_with("Tessarine game 2\n")) << text;
     EXPECT_NE(text.find("\nfit natural\npart 7 0 980\nend\n"), std::string::npos) << text;
     const GameTextReading reading = readGameText(text);
     ASSERT_EQ(reading.fault, GameTextFault::None) << "at " << reading.faultAt;
-    EXPECT_EQ(reading.record, record);
+    ASSERT_TRUE(reading.game);
+    EXPECT_EQ(reading.game->record, record);
 
     record.picture.part.reset();
     const std::string plain = writeGameText(record);
     EXPECT_TRUE(plain.starts_with("Tessarine game 1\n")) << plain;
     EXPECT_EQ(plain.find("part"), std::string::npos) << plain;
-    EXPECT_EQ(readGameText(plain).record, record);
+    EXPECT_EQ(readGameText(plain).game->record, record);
 }
 
-TEST(BoardOf, ReplaysTheDoneMovesOnASoundBoardOnly)
+// Every record reaches a board through one replay, with a saved text's
+// checks, whoever made it.
+TEST(Replay, FindsWhatEveryRecordThatCannotBePlayedBreaks)
 {
-    const GameRecord sound = readGameText(kMidGameText).record;
-    GameRecord offTheBoard = sound;
-    offTheBoard.done.push_back(Direction::Up);
-    offTheBoard.done.push_back(Direction::Up);
-    GameRecord tileTwice = sound;
-    tileTwice.dealt.tiles[0] = tileTwice.dealt.tiles[1];
-    GameRecord blankMisplaced = sound;
-    blankMisplaced.dealt.blank = {1, 1};
-    GameRecord unsolvable = sound;
-    std::swap(unsolvable.dealt.tiles[0], unsolvable.dealt.tiles[1]);
-    EXPECT_TRUE(boardOf(sound).has_value());
-    EXPECT_EQ(boardOf(offTheBoard), std::nullopt);
-    EXPECT_EQ(boardOf(tileTwice), std::nullopt);
-    EXPECT_EQ(boardOf(blankMisplaced), std::nullopt);
-    EXPECT_EQ(boardOf(unsolvable), std::nullopt);
+    const GameRecord sound = readGameText(kMidGameText).game->record;
+    struct Row {
+        const char* name;
+        std::function<void(GameRecord&)> damage;
+        GameTextFault fault;
+        int at = 0;
+    };
+    const Row rows[] = {
+        {"sound", [](GameRecord&) {}, GameTextFault::None},
+        {"a move off the board",
+         [](GameRecord& r) {
+             r.done.push_back(Direction::Up);
+             r.done.push_back(Direction::Up);
+         },
+         GameTextFault::MoveNotPossible, 4},
+        {"a move taken back that cannot be made again",
+         [](GameRecord& r) {
+             r.undone = {Direction::Up, Direction::Up, Direction::Up};
+         },
+         GameTextFault::MoveNotPossible, 4},
+        {"a tile twice", [](GameRecord& r) { r.dealt.tiles[0] = r.dealt.tiles[1]; },
+         GameTextFault::Unreachable},
+        {"the blank elsewhere than its tile",
+         [](GameRecord& r) {
+             r.dealt.blank = {1, 1};
+         },
+         GameTextFault::Unreachable},
+        {"two tiles traded", [](GameRecord& r) { std::swap(r.dealt.tiles[0], r.dealt.tiles[1]); },
+         GameTextFault::Unreachable},
+        {"a size out of range", [](GameRecord& r) { r.dealt.size = 8; },
+         GameTextFault::Unreachable},
+        {"fewer tries than moves", [](GameRecord& r) { r.tries = 1; }, GameTextFault::FewerTries},
+        {"negative tries", [](GameRecord& r) { r.tries = -1; }, GameTextFault::FewerTries},
+        {"won already",
+         [](GameRecord& r) {
+             r.dealt = test::afterMoves(3, {Direction::Down});
+             r.done = {Direction::Up};
+             r.undone.clear();
+         },
+         GameTextFault::AlreadyWon},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameRecord record = sound;
+        row.damage(record);
+        const Replay replayed = replay(record);
+        EXPECT_EQ(replayed.fault, row.fault);
+        EXPECT_EQ(replayed.faultAt, row.at);
+        EXPECT_EQ(replayed.game.has_value(), row.fault == GameTextFault::None);
+    }
 }
 
 } // namespace

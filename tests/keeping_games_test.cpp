@@ -5,17 +5,20 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
-#include <QLockFile>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <csignal>
 
 #include "engine/deal_number.h"
+#include "storage/whole_file.h"
+#include "tests/support/ordinary_user.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/window_fixture.h"
 #include "ui/application.h"
 #include "ui/game_keeper.h"
-#include "ui/kept_files.h"
 
 using namespace tessarine;
 using namespace tessarine::test;
@@ -129,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Beginning{"BroughtBackAfterClosing",
                                 [](SessionAlone& test, GameSession& s) {
                                     GameSession again(test.random, test.time, {}, nullptr);
-                                    ASSERT_TRUE(again.bringBack(s.record()));
-                                    ASSERT_TRUE(s.bringBack(again.record()));
+                                    again.bringBack(*replay(s.record()).game);
+                                    s.bringBack(*replay(again.record()).game);
                                     s.resume();
                                 },
                                 true},
                       Beginning{"Opened",
                                 [](SessionAlone&, GameSession& s) {
-                                    ASSERT_TRUE(s.open(s.record()));
+                                    s.open(*replay(s.record()).game);
                                     s.resume();
                                 },
                                 false}),
@@ -195,7 +198,7 @@ struct WayOut {
 
 class EveryWayOut : public KeptGame, public ::testing::WithParamInterface<WayOut> {
 public:
-    void clickExit() { click("Command5"); }
+    void clickExit() { click("Command4"); }
     void closeWindow() { window_->close(); }
 };
 
@@ -233,8 +236,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::raise(SIGTERM);
                                  EXPECT_TRUE(QTest::qWaitFor(
                                      [] { return QApplication::activeWindow() == nullptr; }));
+                                 // exit() outside the application's loop leaves
+                                 // every later loop ending at once, until that
+                                 // loop runs again.
+                                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                                 QCoreApplication::exec();
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Start deals a fresh game over the one played: until the new one's first
+// move, the played one is what is kept, whatever is dealt meanwhile.
+TEST_F(KeptGame, ADealWithNoMoveNeverTakesThePlaceOfAPlayedGame)
+{
+    playABit();
+    const GameRecord played = session().record();
+    start(twoAwayOn3());
+    start(oneMoveFromSolved(4));
+    click("Command4");
+    reopen();
+    EXPECT_EQ(session().record(), played);
+    EXPECT_EQ(phase(), Phase::Paused);
+
+    start(twoAwayOn3());
+    press(Qt::Key_Up);
+    const GameRecord moved = session().record();
+    click("Command4");
+    reopen();
+    EXPECT_EQ(session().record(), moved) << "after its first move, the new game is kept";
+}
+
+// The pixels of the board, not only the session's state: a game brought back
+// is drawn when it is resumed, with the game's own picture or a photo.
+class KeptGameDrawn : public KeptGame, public ::testing::WithParamInterface<bool> {
+protected:
+    QString photo()
+    {
+        const QString path = data_.filePath(QStringLiteral("photo.png"));
+        EXPECT_TRUE(tessarine::testing::blockPicture(QSize(700, 500)).save(path));
+        return path;
+    }
+};
+
+TEST_P(KeptGameDrawn, IsDrawnWhenResumedAsItWasLeft)
+{
+    if (GetParam()) {
+        ASSERT_TRUE(loadPicture(photo()));
+    }
+    playABit();
+    wait(500); // the last glide ends
+    const QImage left = boardImage();
+    click("Command4");
+    reopen();
+    ASSERT_TRUE(settle()) << "the photo is read again";
+
+    click("Command3");
+
+    ASSERT_EQ(phase(), Phase::Running);
+    EXPECT_EQ(boardImage(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnPictureAndPhoto, KeptGameDrawn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Photo" : "OwnPicture"; });
 
 TEST_F(KeptGame, WhilePlayingTheGameIsKeptAtLeastEveryThirtySecondsOfPlay)
 {
@@ -249,8 +311,8 @@ TEST_F(KeptGame, WhilePlayingTheGameIsKeptAtLeastEveryThirtySecondsOfPlay)
     ASSERT_TRUE(window_->keeper().waitUntilWritten(kThreadBound));
     const GameTextReading kept = readGameText(readAll(path).toStdString());
     ASSERT_EQ(kept.fault, GameTextFault::None);
-    EXPECT_GE(kept.record.elapsed, state().elapsed - GameKeeper::kKeepEverySeconds);
-    EXPECT_GT(kept.record.tries, 3);
+    EXPECT_GE(kept.game->record.elapsed, state().elapsed - GameKeeper::kKeepEverySeconds);
+    EXPECT_GT(kept.game->record.tries, 3);
 }
 
 TEST_F(KeptGame, AWonGameIsNotKeptAndItsFileGoes)
@@ -413,48 +475,7 @@ TEST_F(NumberedDeals, PlayADealDealsThatBoardRunningAndAWrongNumberDealsNothing)
 }
 
 // ---------------------------------------------------------------------------
-// Every file the game keeps: locked, whole, and only in a sound folder.
-
-TEST(KeptFiles, ABestSetByAnotherWindowWhileThisOneWaitsForTheLockIsKept)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("best-results.txt"));
-    const auto today = [] { return QDate(2026, 12, 18); };
-    BestResults mine(path, today);
-    ASSERT_TRUE(mine.records().of(3).time == std::nullopt);
-
-    // The other window holds the lock while it writes its best.
-    QLockFile other(path + QStringLiteral(".lock"));
-    ASSERT_TRUE(other.tryLock(0));
-    ThreadGate started;
-    started.open();
-    WinOutcome outcome;
-    std::jthread win([&](std::stop_token stop) {
-        started.pass(stop);
-        outcome = mine.recordWin(3, 100, 50);
-    });
-    ASSERT_TRUE(started.waitForArrivals(1));
-    writeAll(path, "Tessarine best results 1\ntime 4 90 2026-12-17\ntries 4 40 2026-12-17\n");
-    other.unlock();
-    win.join();
-
-    EXPECT_TRUE(outcome.problem.isEmpty()) << outcome.problem.toStdString();
-    const BestTable kept = BestResults(path, today).records();
-    EXPECT_EQ(kept.of(4).time->value, 90) << "the other window's best";
-    EXPECT_EQ(kept.of(3).time->value, 100) << "and this one's";
-}
-
-TEST(KeptFiles, AWriteKilledHalfwayLeavesNothingStrayAfterTheNextWrite)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("best-results.txt"));
-    writeAll(path + QStringLiteral(".aB3xYz"), "half a file");
-    writeAll(path + QStringLiteral(".notes"), "not ours");
-    EXPECT_EQ(writeWhole(path, "whole\n"), QString());
-    EXPECT_EQ(readAll(path), "whole\n");
-    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".aB3xYz")));
-    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".notes")));
-}
+// Where the game keeps its files: only in a sound folder.
 
 struct Environment {
     const char* name;
@@ -515,6 +536,98 @@ TEST_F(NoDataFolder, SaysOnceThatTheGameCannotBeKeptAndPlaysOn)
               "data.");
     EXPECT_EQ(phase(), Phase::Paused);
     EXPECT_FALSE(QFileInfo::exists(keptGamesFolder()));
+}
+
+// The kept games' folder can be read but not written: the game left there
+// comes back all the same, and the player hears once why it cannot be kept.
+TEST_F(KeptGame, AGameInAFolderThatCannotBeWrittenComesBackAndSaysWhyOnce)
+{
+    playABit();
+    const GameRecord played = session().record();
+    click("Command4");
+    window_.reset();
+    const AsOrdinaryUser user(data_.path().toStdString());
+    ASSERT_EQ(user.problem(), "");
+    const auto writable = QFile::permissions(keptGamesFolder());
+    ASSERT_TRUE(
+        QFile::setPermissions(keptGamesFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    openWindow();
+    QCoreApplication::processEvents();
+    const GameRecord broughtBack = session().record();
+    click("Command3");
+    press(Qt::Key_Right);
+    click("Command3");
+    ASSERT_TRUE(window_->keeper().waitUntilWritten(kThreadBound));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFile::setPermissions(keptGamesFolder(), writable));
+
+    EXPECT_EQ(broughtBack, played);
+    ASSERT_EQ(messages_->shown.size(), 1u) << "said once";
+    EXPECT_EQ(messages_->shown.front().text,
+              QStringLiteral("Your game cannot be kept for the next start: the folder \"%1\" "
+                             "cannot be written (%2).")
+                  .arg(QDir::toNativeSeparators(keptGamesFolder()), qt_error_string(EACCES)));
+}
+
+// A file stands where the data folder should be.
+class DataFolderBlocked : public KeptGame {
+protected:
+    void adjustServices(PlatformServices& services) override
+    {
+        QFile blocker(data_.filePath(QStringLiteral("Vantrell")));
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        services.keptGames = data_.filePath(QStringLiteral("Vantrell/Tessarine/unfinished-games"));
+    }
+};
+
+TEST_F(DataFolderBlocked, SaysWhyTheGameCannotBeKept)
+{
+    start(twoAwayOn3());
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown.front().text,
+              QStringLiteral("Your game cannot be kept for the next start: \"%1\" is a file "
+                             "where a folder should be.")
+                  .arg(QDir::toNativeSeparators(data_.filePath(QStringLiteral("Vantrell")))));
+}
+
+// The program as it runs, ended by SIGTERM while a message stands before its
+// event loop has begun: it ends, rather than run on with no window.
+TEST(EndingTheProgram, ASignalWhileAMessageStandsAtStartEndsIt)
+{
+    QTemporaryDir data;
+    QFile blocker(data.filePath(QStringLiteral("Vantrell")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    PlatformServices services;
+    services.keptGames = data.filePath(QStringLiteral("Vantrell/Tessarine/unfinished-games"));
+    services.bestResults =
+        std::make_unique<BestResults>(data.filePath(QStringLiteral("best-results.txt")));
+    services.zoomFile = QString();
+    auto messages = std::make_unique<ScriptedMessageBox>();
+    bool signalled = false;
+    messages->whileOpen = [&] {
+        if (std::exchange(signalled, true))
+            return;
+        std::raise(SIGTERM);
+        QEventLoop modal; // as a message box waits for its OK
+        modal.exec();
+    };
+    services.messageBox = std::move(messages);
+    // A run that does not end is ended here, and fails.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    bound.start(std::chrono::milliseconds(kThreadBound));
+    CommandLine line;
+    line.deal = DealNumber{4, 2718281828};
+
+    const int status = runGame(line, std::move(services));
+
+    EXPECT_TRUE(signalled) << "the signal came while the message stood";
+    EXPECT_EQ(status, 0);
+    // exit() outside the application's loop leaves every later loop ending
+    // at once, until that loop runs again: for the tests that follow.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace

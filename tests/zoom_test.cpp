@@ -128,6 +128,7 @@ protected:
     QString zoomFile() const { return data_.filePath(QStringLiteral("zoom.txt")); }
     QByteArray zoomFileBytes() const
     {
+        EXPECT_TRUE(window_->zoom().waitUntilRemembered(kThreadBound));
         QFile file(zoomFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }

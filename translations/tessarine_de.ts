@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Dieser Sieg konnte nicht bei den Bestergebnissen gespeichert werden: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>„%1“ wird von einem anderen Fenster des Spiels belegt</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -165,15 +160,6 @@ Optionen:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>„%1“ kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>für die Daten des Spielers ist kein Ordner bekannt</translation>
     </message>
@@ -200,6 +186,14 @@ Optionen:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>„%1“ kann nicht geschrieben werden%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden%2</translation>
     </message>
 </context>
 <context>
@@ -812,6 +806,10 @@ Immer schön lächeln .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>Das Bild, aus dem die Teile geschnitten sind, so wie es das fertige Spielfeld zeigt. Rechtsklick, um den Ausschnitt zum Spielen zu wählen oder ein anderes Bild zu laden</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Es zählt weniger Züge, als sich zurücknehmen lassen.</translation>
     </message>
 </context>
 <context>

@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>No se pudo guardar esta victoria entre los mejores resultados: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>«%1» está ocupado por otra ventana del juego</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -164,15 +159,6 @@ Opciones:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>no se puede crear la carpeta «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>«%1» no se puede escribir</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>no se conoce ninguna carpeta para los datos del jugador</translation>
     </message>
@@ -199,6 +185,14 @@ Opciones:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>«%1» no se puede escribir%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>no se puede crear la carpeta «%1»%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>no se puede escribir en la carpeta «%1»%2</translation>
     </message>
 </context>
 <context>
@@ -811,6 +805,10 @@ Sigue sonriendo .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>La imagen de la que se cortan las piezas, tal como la muestra el tablero terminado. Haz clic derecho para elegir la parte que jugar o cargar otra</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Cuenta menos jugadas de las que se pueden deshacer.</translation>
     </message>
 </context>
 <context>

@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Cette victoire n’a pas pu être enregistrée parmi les meilleurs résultats&#xa0;: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» est occupé par une autre fenêtre du jeu</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -166,15 +161,6 @@ Options :
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>aucun dossier n’est connu pour les données du joueur</translation>
     </message>
@@ -201,6 +187,14 @@ Options :
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être créé%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n’est pas accessible en écriture%2</translation>
     </message>
 </context>
 <context>
@@ -813,6 +807,10 @@ Gardez le sourire .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>L’image dans laquelle les pièces sont découpées, telle que la montre la grille terminée. Clic droit pour choisir la partie à jouer, ou en charger une autre</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Il compte moins de coups qu’il n’y en a à annuler.</translation>
     </message>
 </context>
 <context>

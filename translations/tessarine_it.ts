@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Impossibile registrare questa vittoria tra i migliori risultati: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>«%1» è occupato da un’altra finestra del gioco</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -166,15 +161,6 @@ Opzioni:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>impossibile creare la cartella «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>impossibile scrivere «%1»</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>non è nota alcuna cartella per i dati del giocatore</translation>
     </message>
@@ -201,6 +187,14 @@ Opzioni:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>impossibile scrivere «%1»%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>impossibile creare la cartella «%1»%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>impossibile scrivere nella cartella «%1»%2</translation>
     </message>
 </context>
 <context>
@@ -813,6 +807,10 @@ Continua a sorridere .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>L’immagine da cui sono ritagliate le tessere, come la mostra la griglia completata. Clic destro per scegliere l’inquadratura da giocare o per caricarne un’altra</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Conta meno mosse di quelle che si possono annullare.</translation>
     </message>
 </context>
 <context>

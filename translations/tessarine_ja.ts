@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>この勝利をベスト記録に保存できませんでした: %1。</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>「%1」はゲームの別のウィンドウが使用中です</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -161,15 +156,6 @@ Options:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>フォルダー「%1」を作成できません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>「%1」に書き込めません</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>プレイヤーのデータを置くフォルダーがわかりません</translation>
     </message>
@@ -196,6 +182,14 @@ Options:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>「%1」に書き込めません%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>フォルダー「%1」を作成できません%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>フォルダー「%1」に書き込めません%2</translation>
     </message>
 </context>
 <context>
@@ -807,6 +801,10 @@ Keep Smiling .... :-)</source>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>タイルの元になる画像。完成した盤はこのようになります。右クリックで遊ぶ範囲を選んだり、別の画像を開いたりできます</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>手数が、取り消せる手の数より少なくなっています。</translation>
     </message>
 </context>
 <context>

@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Deze overwinning kon niet bij de beste resultaten worden bewaard: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>‘%1’ is in gebruik door een ander venster van het spel</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -165,15 +160,6 @@ Opties:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>de map ‘%1’ kan niet worden aangemaakt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>‘%1’ kan niet worden geschreven</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>er is geen map bekend voor de gegevens van de speler</translation>
     </message>
@@ -200,6 +186,14 @@ Opties:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>‘%1’ kan niet worden geschreven%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>de map ‘%1’ kan niet worden aangemaakt%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>in de map ‘%1’ kan niet worden geschreven%2</translation>
     </message>
 </context>
 <context>
@@ -812,6 +806,10 @@ Blijf lachen .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>De afbeelding waaruit de stukjes zijn gesneden, zoals het voltooide bord hem toont. Klik met rechts om het deel te kiezen waarmee je speelt, of om een andere te laden</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Het telt minder zetten dan er ongedaan kunnen worden gemaakt.</translation>
     </message>
 </context>
 <context>

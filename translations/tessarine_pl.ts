@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Nie udało się zapisać tej wygranej wśród najlepszych wyników: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>„%1” jest zajęty przez inne okno gry</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -166,15 +161,6 @@ Opcje:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>nie można utworzyć folderu „%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>nie można zapisać „%1”</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>nie jest znany żaden folder na dane gracza</translation>
     </message>
@@ -201,6 +187,14 @@ Opcje:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>nie można zapisać „%1”%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>nie można utworzyć folderu „%1”%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>nie można zapisywać w folderze „%1”%2</translation>
     </message>
 </context>
 <context>
@@ -814,6 +808,10 @@ Uśmiechaj się dalej .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>Obraz, z którego wycięto kafelki, taki, jaki pokaże ułożona plansza. Kliknij prawym przyciskiem, by wybrać fragment do gry albo wczytać inny</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Liczy mniej ruchów, niż można cofnąć.</translation>
     </message>
 </context>
 <context>

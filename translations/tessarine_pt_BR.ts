@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Não foi possível guardar esta vitória entre os melhores resultados: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>“%1” está em uso por outra janela do jogo</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -164,15 +159,6 @@ Opções:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>não é possível criar a pasta “%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>não é possível gravar “%1”</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>nenhuma pasta é conhecida para os dados do jogador</translation>
     </message>
@@ -199,6 +185,14 @@ Opções:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>não é possível gravar “%1”%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>não é possível criar a pasta “%1”%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>não é possível gravar na pasta “%1”%2</translation>
     </message>
 </context>
 <context>
@@ -811,6 +805,10 @@ Continue sorrindo .... :-)</translation>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>A imagem da qual as peças são recortadas, como o tabuleiro completo a mostra. Clique com o botão direito para escolher a parte a jogar ou carregar outra</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>Ele conta menos jogadas do que as que podem ser desfeitas.</translation>
     </message>
 </context>
 <context>

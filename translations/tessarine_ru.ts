@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>Эту победу не удалось сохранить среди лучших результатов: %1.</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>«%1» занят другим окном игры</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -167,15 +162,6 @@ Options:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>не удаётся создать папку «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>не удаётся записать «%1»</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>неизвестна папка для данных игрока</translation>
     </message>
@@ -202,6 +188,14 @@ Options:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>не удаётся записать «%1»%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>не удаётся создать папку «%1»%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>не удаётся записать в папку «%1»%2</translation>
     </message>
 </context>
 <context>
@@ -815,6 +809,10 @@ Keep Smiling .... :-)</source>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>Картинка, из которой нарезаны фишки, — такой её покажет собранное поле. Щёлкните правой кнопкой, чтобы выбрать часть для игры или загрузить другую</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>В нём меньше ходов, чем можно отменить.</translation>
     </message>
 </context>
 <context>

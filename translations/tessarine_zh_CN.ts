@@ -47,11 +47,6 @@
         <source>This win could not be kept among the best results: %1.</source>
         <translation>无法把这次胜利记入最佳成绩：%1。</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is held by another window of the game</source>
-        <extracomment>Why a win could not be kept among the best results: another window of the game is writing them. %1 is the file&apos;s path.</extracomment>
-        <translation>“%1”正被本游戏的另一个窗口占用</translation>
-    </message>
 </context>
 <context>
     <name>Board</name>
@@ -160,15 +155,6 @@ Options:
 <context>
     <name>KeptFiles</name>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>无法创建文件夹“%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written</source>
-        <extracomment>%1 is the path of a file beside the kept game, which marks it as this window&apos;s.</extracomment>
-        <translation>无法写入“%1”</translation>
-    </message>
-    <message>
         <source>no folder is known for the player&apos;s data</source>
         <translation>找不到存放玩家数据的文件夹</translation>
     </message>
@@ -195,6 +181,14 @@ Options:
     <message>
         <source>&quot;%1&quot; cannot be written%2</source>
         <translation>无法写入“%1”%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made%2</source>
+        <translation>无法创建文件夹“%1”%2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written%2</source>
+        <translation>无法写入文件夹“%1”%2</translation>
     </message>
 </context>
 <context>
@@ -806,6 +800,10 @@ Keep Smiling .... :-)</source>
     <message>
         <source>The picture the tiles are cut from, as the finished board shows it. Right-click to choose the part of it to play, or to load another</source>
         <translation>切出图块的原图，也就是拼好后棋盘上的样子。右键单击可选择要玩的区域，或载入另一张图片</translation>
+    </message>
+    <message>
+        <source>it counts fewer tries than the moves it can take back.</source>
+        <translation>其中的步数少于可撤销的步数。</translation>
     </message>
 </context>
 <context>

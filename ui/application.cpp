@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -41,6 +42,8 @@ void prepareApplication()
 namespace {
 
 int signalSockets[2] = {-1, -1};
+// A signal came: the loop that runs next must not wait for another.
+bool endingAsked = false;
 
 extern "C" void onTerminationSignal(int)
 {
@@ -52,13 +55,22 @@ extern "C" void onTerminationSignal(int)
 
 void closeWindowsOnTerminationSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+    endingAsked = false;
+    // Once for the application: asked again, it only begins a new run.
+    static QPointer<QSocketNotifier> notifier;
+    if (notifier)
         return;
-    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, qApp);
+    if (signalSockets[0] < 0 &&
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+        return;
+    notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte = 0;
         while (::read(signalSockets[1], &byte, 1) > 0) {
         }
+        // Every loop ends, a message's among them; one that has not begun
+        // yet, the program's own, must not begin.
+        endingAsked = true;
         QApplication::closeAllWindows();
         QCoreApplication::exit(0);
     });
@@ -68,6 +80,15 @@ void closeWindowsOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal, &action, nullptr);
+}
+
+int runGame(const CommandLine& line, PlatformServices services)
+{
+    closeWindowsOnTerminationSignals();
+    const auto window = openGameWindow(line, std::move(services));
+    if (endingAsked)
+        return 0;
+    return QApplication::exec();
 }
 
 std::unique_ptr<GameWindow> openGameWindow(const CommandLine& line, PlatformServices services)

@@ -28,6 +28,12 @@ void prepareApplication();
 // the closing happens in the event loop.
 void closeWindowsOnTerminationSignals();
 
+// The program's run: the window opened as below, and events answered until
+// it ends: by Exit, by closing the window, or by a termination signal at any
+// moment, even while a message stands before the event loop has begun.
+// Returns the program's status.
+int runGame(const CommandLine& line, PlatformServices services = {});
+
 // The window as the program opens it: shown at the command line's zoom, or
 // the one remembered, pictures fitted whole unless the command line asks for
 // their natural size, and, once it is up, the

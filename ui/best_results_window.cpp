@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/clock_text.h"
-#include "ui/best_results.h"
+#include "storage/best_results.h"
 
 namespace tessarine {
 

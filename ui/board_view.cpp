@@ -147,6 +147,11 @@ void BoardView::repaintBoard()
     const GameState& state = session_.state();
     if (!state.dealt())
         return;
+    // A game can be dealt before the board has its first size: a kept game
+    // brought back as the window is made.
+    const qreal ratio = devicePixelRatioF();
+    if (surface_.size() != size() * ratio || surface_.devicePixelRatio() != ratio)
+        remakeSurface();
     surface_.fill(palette().color(backgroundRole()));
     QPainter painter(&surface_);
     paintBoard(
@@ -200,6 +205,7 @@ void BoardView::paintContent(QPainter& painter)
 void BoardView::resizeEvent(QResizeEvent*)
 {
     remakeSurface();
+    repaintBoard();
 }
 
 // A new surface starts in the background colour and keeps what the old one

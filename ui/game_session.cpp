@@ -7,27 +7,6 @@
 
 namespace tessarine {
 
-namespace {
-
-// A record whose board can be played: one that sliding reaches and that is
-// not already won.
-bool playable(const GameRecord& record)
-{
-    const std::optional<GameState> now = boardOf(record);
-    if (!now || isSolved(*now))
-        return false;
-    GameState redoing = *now;
-    for (auto direction = record.undone.rbegin(); direction != record.undone.rend(); ++direction) {
-        const MoveReading reading = readMove(redoing, *direction);
-        if (!reading.isMove())
-            return false;
-        applyMove(redoing, reading.move);
-    }
-    return true;
-}
-
-} // namespace
-
 GameSession::GameSession(RandomSource& random, TimeSource& time,
                          std::function<std::uint64_t()> freshSeed, BestResults* bests,
                          QObject* parent)
@@ -48,13 +27,13 @@ void GameSession::setSize(int size)
 
 void GameSession::newGame()
 {
-    leaveCurrentGame();
+    replaceCurrentGame();
     dealFrom({nextSize_, freshSeed_()}, GameOrigin::Fresh);
 }
 
 void GameSession::playDeal(const DealNumber& number)
 {
-    leaveCurrentGame();
+    replaceCurrentGame();
     nextSize_ = number.size;
     sizeChosen_ = true;
     dealFrom(number, GameOrigin::Numbered);
@@ -81,7 +60,7 @@ void GameSession::restart()
 {
     if (!dealt_.dealt())
         return;
-    left_.reset();
+    replaced_.reset();
     state_ = dealt_;
     origin_ = GameOrigin::Restarted;
     done_.clear();
@@ -90,65 +69,67 @@ void GameSession::restart()
     begin(Phase::Running);
 }
 
-bool GameSession::open(const GameRecord& record)
+void GameSession::open(const ReplayedGame& game)
 {
-    if (!playable(record))
-        return false;
-    leaveCurrentGame();
-    GameRecord opened = record;
-    opened.origin = GameOrigin::Opened;
-    opened.sizeChosen = true;
+    replaceCurrentGame();
+    ReplayedGame opened = game;
+    opened.record.origin = GameOrigin::Opened;
+    opened.record.sizeChosen = true;
     take(opened, Phase::Paused);
-    return true;
 }
 
-bool GameSession::bringBack(const GameRecord& record)
+void GameSession::bringBack(const ReplayedGame& game)
 {
-    if (!playable(record))
-        return false;
-    left_.reset();
-    take(record, Phase::Paused);
-    return true;
+    replaced_.reset();
+    take(game, Phase::Paused);
 }
 
-// The game now on the board can be taken back until the new one's first move.
-void GameSession::leaveCurrentGame()
+namespace {
+
+// A game with moves: one that a deal without any must never take the place
+// of among the kept games.
+bool played(const GameRecord& record)
 {
-    if (isUnfinished())
-        left_ = LeftGame{record(), phase_};
-    else
-        left_.reset();
+    return record.tries > 0;
 }
 
-// A record its callers found playable, or one this session made.
-void GameSession::take(const GameRecord& record, Phase phase)
+} // namespace
+
+// The game now on the board can be taken back until the new one's first
+// move.
+void GameSession::replaceCurrentGame()
 {
+    if (isUnfinished()) {
+        replaced_ = ReplacedGame{record(), phase_};
+        if (played(replaced_->record))
+            playedBefore_ = replaced_->record;
+    } else {
+        replaced_.reset();
+    }
+}
+
+GameRecord GameSession::gameToKeep() const
+{
+    return playedBefore_.value_or(record());
+}
+
+void GameSession::take(const ReplayedGame& game, Phase phase)
+{
+    const GameRecord& record = game.record;
     dealt_ = record.dealt;
     dealt_.tries = 0;
     dealt_.elapsed = 0;
-    done_.clear();
-    GameState walk = dealt_;
-    for (const Direction direction : record.done) {
-        const Move move = readMove(walk, direction).move;
-        applyMove(walk, move);
-        done_.push_back(move);
-    }
-    state_ = walk;
-    state_.tries = record.tries;
-    state_.elapsed = record.elapsed;
-    undone_.clear();
-    for (auto direction = record.undone.rbegin(); direction != record.undone.rend(); ++direction) {
-        const Move move = readMove(walk, *direction).move;
-        applyMove(walk, move);
-        undone_.push_back(move);
-    }
-    std::reverse(undone_.begin(), undone_.end());
+    state_ = game.now;
+    done_ = game.done;
+    undone_ = game.undone;
     number_ = record.number;
     origin_ = record.origin;
     computerPlayed_ = record.computerPlayed;
     sizeChosen_ = record.sizeChosen;
     nextSize_ = state_.size;
     picture_ = record.picture;
+    if (played(record))
+        playedBefore_.reset();
     begin(phase);
     emit gameReplaced();
 }
@@ -202,15 +183,18 @@ void GameSession::moveAll(const std::vector<Direction>& directions, Mover mover)
 
 bool GameSession::canUndo() const
 {
-    return left_.has_value() || (isRunning() && !done_.empty());
+    return replaced_.has_value() || (isRunning() && !done_.empty());
 }
 
 void GameSession::undo()
 {
-    if (left_) {
-        const LeftGame left = std::move(*left_);
-        left_.reset();
-        take(left.record, left.phase);
+    if (replaced_) {
+        const ReplacedGame replaced = std::move(*replaced_);
+        replaced_.reset();
+        // A game this session played: its replay cannot fail.
+        const Replay again = replay(replaced.record);
+        Q_ASSERT(again.game);
+        take(*again.game, replaced.phase);
         return;
     }
     if (canUndo())
@@ -265,7 +249,8 @@ void GameSession::makeMoves(const std::vector<Direction>& directions, Mover move
     }
     if (made.empty())
         return;
-    left_.reset();
+    replaced_.reset();
+    playedBefore_.reset();
     computerPlayed_ = computerPlayed_ || mover == Mover::Computer;
     emit moved(made, mover);
     emit triesChanged(state_.tries);

@@ -11,7 +11,7 @@
 #include "engine/deal_number.h"
 #include "engine/game_record.h"
 #include "engine/game_state.h"
-#include "ui/best_results.h"
+#include "storage/best_results.h"
 
 namespace tessarine {
 
@@ -66,14 +66,17 @@ public:
     void playDeal(const DealNumber& number);
     // The same deal again from its start: no tries, the clock from 0, running.
     void restart();
-    // A saved game, paused. False, changing nothing, for a record whose
-    // board cannot be.
-    bool open(const GameRecord& record);
+    // A saved game, paused.
+    void open(const ReplayedGame& game);
     // The game kept when the program last ended: the same game, paused.
-    bool bringBack(const GameRecord& record);
+    void bringBack(const ReplayedGame& game);
 
     std::optional<DealNumber> dealNumber() const { return number_; }
     GameRecord record() const;
+    // The game worth keeping for the next start: the one on the board, or,
+    // until a new deal's first move, the game it replaced when that one had
+    // been played. A fresh deal never takes the place of a game with moves.
+    GameRecord gameToKeep() const;
 
     // The picture the game is played with; a saved or kept game names it.
     const PictureNote& picture() const { return picture_; }
@@ -137,14 +140,14 @@ signals:
 
 private:
     enum class Step { New, Undo, Redo };
-    struct LeftGame {
+    struct ReplacedGame {
         GameRecord record;
         Phase phase;
     };
     void makeMoves(const std::vector<Direction>& directions, Mover mover, Step step = Step::New);
     void dealFrom(const DealNumber& number, GameOrigin origin);
-    void leaveCurrentGame();
-    void take(const GameRecord& record, Phase phase);
+    void replaceCurrentGame();
+    void take(const ReplayedGame& game, Phase phase);
     void begin(Phase phase);
     void setPhase(Phase phase);
     void recordWin();
@@ -163,7 +166,9 @@ private:
     bool sizeChosen_ = false;
     bool computerPlayed_ = false;
     bool panelPaused_ = false;
-    std::optional<LeftGame> left_; // the game a new one replaced, until its first move
+    std::optional<ReplacedGame> replaced_; // the game a new one replaced, until its first move
+    std::optional<GameRecord>
+        playedBefore_; // the last game with moves a new one replaced, likewise
     Phase phase_ = Phase::Idle;
     WinReport lastWin_;
     Ticker* clock_;

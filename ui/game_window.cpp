@@ -25,6 +25,7 @@
 #include "engine/game_record.h"
 #include "pictures/picture_reader.h"
 #include "render/twips.h"
+#include "storage/whole_file.h"
 #include "ui/auto_size_label.h"
 #include "ui/best_results_window.h"
 #include "ui/board_menu.h"
@@ -36,7 +37,6 @@
 #include "ui/game_keeper.h"
 #include "ui/game_session.h"
 #include "ui/how_to_play.h"
-#include "ui/kept_files.h"
 #include "ui/message_box.h"
 #include "ui/part_chooser.h"
 #include "ui/picture_box.h"
@@ -269,6 +269,9 @@ void GameWindow::connectParts()
         services_.messageBox->show(tr("Your game cannot be kept for the next start: %1.").arg(why),
                                    {}, MessageBox::Icon::Warning);
     });
+    services_.bestResults->whenCannotKeep([this](const QString& why) {
+        services_.messageBox->show(notKeptSentence(why), {}, MessageBox::Icon::Warning);
+    });
     // The desktop's session ending: the game is kept before the window goes.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &GameWindow::keepGame);
 
@@ -485,8 +488,9 @@ void GameWindow::bringBackLastGame()
     const GameKeeper::Found found = keeper_->takeOverLastGame();
     if (found.kind == GameKeeper::Found::Kind::Nothing)
         return;
-    if (found.kind == GameKeeper::Found::Kind::Game && session_->bringBack(found.record)) {
-        loadKeptPicture_ = found.record.picture.kind == PictureNote::Kind::File;
+    if (found.kind == GameKeeper::Found::Kind::Game) {
+        session_->bringBack(*found.game);
+        loadKeptPicture_ = found.game->record.picture.kind == PictureNote::Kind::File;
         return;
     }
     //: At start: the game kept when the player last left could not be read.
@@ -562,6 +566,9 @@ QString openProblem(const GameTextReading& reading)
                                      "its board cannot be reached by sliding tiles."));
     case GameTextFault::AlreadyWon:
         return say(QT_TRANSLATE_NOOP("tessarine::GameWindow", "its game is already won."));
+    case GameTextFault::FewerTries:
+        return say(QT_TRANSLATE_NOOP("tessarine::GameWindow",
+                                     "it counts fewer tries than the moves it can take back."));
     }
     return {};
 }
@@ -583,7 +590,7 @@ void GameWindow::saveGame()
         pictures_->fileChooser().chooseWhereToSave(gameFilters(), name);
     if (path) {
         const std::string text = writeGameText(session_->record());
-        const QString why = writeWhole(*path, QByteArray::fromStdString(text));
+        const QString why = writeWhole(*path, QByteArray::fromStdString(text), Folder::Player);
         if (!why.isEmpty())
             //: %1 is why, such as: "…/4-2718281828.tessarine" cannot be written.
             services_.messageBox->show(tr("The game cannot be saved: %1.").arg(why),
@@ -611,14 +618,14 @@ void GameWindow::openGame()
         why = tr("there is no such file.");
     } else {
         reading = file.state == SmallFile::State::TooLarge
-                      ? GameTextReading{GameTextFault::TooLarge, 0, {}, {}}
+                      ? GameTextReading{GameTextFault::TooLarge, 0, {}}
                       : readGameText(std::string_view(file.bytes.constData(),
                                                       std::size_t(file.bytes.size())));
         why = openProblem(reading);
     }
-    if (why.isEmpty() && !session_->open(reading.record))
-        why = tr("its board cannot be reached by sliding tiles.");
-    if (!why.isEmpty())
+    if (why.isEmpty())
+        session_->open(*reading.game);
+    else
         //: %1 is the file's name; %2 the reason, a sentence of its own on the
         //: next line, such as: it is cut short.
         services_.messageBox->show(

@@ -8,7 +8,7 @@
 
 #include "engine/deal.h"
 #include "engine/solver/solver.h"
-#include "ui/best_results.h"
+#include "storage/best_results.h"
 #include "ui/common_dialog.h"
 #include "ui/control_table.h"
 #include "ui/game_picture.h"

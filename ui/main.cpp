@@ -79,7 +79,5 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    tessarine::closeWindowsOnTerminationSignals();
-    const auto window = tessarine::openGameWindow(line);
-    return QApplication::exec();
+    return tessarine::runGame(line);
 }

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/kept_files.h"
+#include "storage/background_writer.h"
+#include "storage/shared_file.h"
+#include "storage/whole_file.h"
 #include "ui/zoom_steps.h"
 
 namespace tessarine {
@@ -106,8 +108,11 @@ void redraw(const Placed& placed, QScreen* screen, bool centre)
 } // namespace
 
 WindowZoom::WindowZoom(QWidget& window, QString file, QObject* parent)
-    : QObject(parent), window_(window), file_(std::move(file))
+    : QObject(parent), window_(window), file_(std::move(file)), writer_(new BackgroundWriter(this))
 {
+    connect(writer_, &BackgroundWriter::failed, this, [](const QString& why) {
+        qWarning("Tessarine: the zoom cannot be kept for the next start: %s", qPrintable(why));
+    });
     if (file_.isEmpty())
         return;
     const SmallFile kept = readSmallFile(file_, 64);
@@ -225,15 +230,21 @@ void WindowZoom::zoomTo(int percent, Place place)
     emit zoomed(percent_);
 }
 
+bool WindowZoom::waitUntilRemembered(std::chrono::milliseconds bound)
+{
+    return writer_->waitUntilWritten(bound);
+}
+
+// Off the window's thread, as another window may hold the file's lock.
 void WindowZoom::remember()
 {
     if (file_.isEmpty() || percent_ == remembered_)
         return;
-    const QString why = writeWholeLocked(file_, zoomText(percent_));
-    if (!why.isEmpty()) {
-        qWarning("Tessarine: the zoom cannot be kept for the next start: %s", qPrintable(why));
-        return;
-    }
+    writer_->ask(file_, [file = file_, text = zoomText(percent_)] {
+        return changeShared(file, 64, [&](const SmallFile&) {
+            return Rewritten{Rewritten::Kind::Write, text, {}};
+        });
+    });
     remembered_ = percent_;
 }
 

@@ -5,11 +5,14 @@
 #include <QScreen>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 class QWidget;
 
 namespace tessarine {
+
+class BackgroundWriter;
 
 // The zoom of the game's window: the whole window, every control, text and
 // picture, drawn as at 100 % on a screen that much denser. The layout stays
@@ -50,6 +53,9 @@ public:
     // the window was drawn again for it (and zoomed() said so).
     bool followScreen(QScreen* screen);
 
+    // Waits until the zoom is in its file, at most `bound`; true when it is.
+    bool waitUntilRemembered(std::chrono::milliseconds bound);
+
     // zoom.txt in the player's data folder; empty where there is none.
     static QString defaultFile();
 
@@ -69,6 +75,7 @@ private:
     int remembered_ = 100; // what the file holds
     std::optional<int> beforeFill_;
     QPointer<QScreen> screen_; // the screen whose density this zoom changed
+    BackgroundWriter* writer_;
 };
 
 } // namespace tessarine

@@ -139,6 +139,7 @@ protected:
         services.keptGames = keptGamesFolder();
         services.zoomFile = data_.filePath(QStringLiteral("zoom.txt"));
         adjustServices(services);
+        bests_ = services.bestResults.get();
         window_ = std::make_unique<GameWindow>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -282,6 +283,14 @@ protected:
     }
 
     QString bestResultsFile() const { return data_.filePath(QStringLiteral("best-results.txt")); }
+    // The wins are written off the window's thread: waits until they are,
+    // and takes in what the writes told the window.
+    bool bestsWritten()
+    {
+        const bool written = bests_->waitUntilWritten(kThreadBound);
+        QCoreApplication::processEvents();
+        return written;
+    }
     QString keptGamesFolder() const { return data_.filePath(QStringLiteral("unfinished-games")); }
 
     PlayerLanguage spoken_;
@@ -291,6 +300,7 @@ protected:
     ScriptedFileChooser* files_ = nullptr;
     ScriptedQuestion* question_ = nullptr;
     SteppedTimeSource* time_ = nullptr;
+    BestResults* bests_ = nullptr;
     int endRequests_ = 0;
     std::unique_ptr<GameWindow> window_;
 };

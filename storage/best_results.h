@@ -5,11 +5,14 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/game_state.h"
+#include "storage/background_writer.h"
 
 namespace tessarine {
 
@@ -43,8 +46,10 @@ struct BestTable {
 struct WinOutcome {
     bool newBestTime = false;
     bool newFewestTries = false;
-    // Why the new best could not be written to the file, in words that fit
-    // after "cannot be kept: "; empty when it was, or when nothing was beaten.
+    // Why the new best cannot be written to the file, as its reading found,
+    // in words that fit after "cannot be kept: "; empty when it can be, or
+    // when nothing was beaten. A write that fails later is told by
+    // BestResults::cannotKeep.
     QString problem;
     // This is the first write the store could not make: the one problem
     // worth telling the player, once a session.
@@ -64,9 +69,11 @@ struct WinOutcome {
 // that two windows see each other's bests. A damaged line is skipped and the
 // sound ones kept. A file that is not one of ours, cannot be read or is too
 // large gives no bests and is never written over. The file is written only
-// when a won game beats a best, whole and at once: a write that fails leaves
-// the old file as it was. The bests stay in memory for the session either
-// way.
+// when a won game beats a best, whole and at once, off the window's thread:
+// read again and merged under its lock, however long another window holds
+// it, so that no window's best is lost to another's. A write that fails
+// leaves the old file as it was and is told once. The bests stay in memory
+// for the session either way.
 class BestResults {
     Q_DECLARE_TR_FUNCTIONS(BestResults)
 
@@ -79,6 +86,10 @@ public:
 
     explicit BestResults(
         QString filePath, std::function<QDate()> today = [] { return QDate::currentDate(); });
+    // Every win is written before it goes.
+    ~BestResults();
+    BestResults(const BestResults&) = delete;
+    BestResults& operator=(const BestResults&) = delete;
 
     const QString& filePath() const { return filePath_; }
 
@@ -87,16 +98,24 @@ public:
 
     // A game of this size won in these seconds and tries, today: a time or a
     // count below the best (or the first of its size) becomes the best, and
-    // the file is written. A size out of range changes nothing.
+    // the file is written in the background. A size out of range changes
+    // nothing.
     WinOutcome recordWin(int size, std::int32_t seconds, std::int32_t tries);
 
     // Why the file's bests could not be read at the last reading; empty when
     // they were, or when there is no file yet.
     const QString& readProblem() const { return readProblem_; }
 
+    // Waits until every win is written, at most `bound`; true when it is.
+    bool waitUntilWritten(std::chrono::milliseconds bound);
+
+    // Told on the owner's thread when a best could not be written, and why:
+    // once a session, counting a problem a win message gave.
+    void whenCannotKeep(std::function<void(const QString& why)> tell);
+
 private:
     void readFile();
-    QString writeFile() const;
+    bool tellOnce();
 
     QString filePath_;
     std::function<QDate()> today_;
@@ -104,6 +123,8 @@ private:
     QString readProblem_;
     bool fileIsOurs_ = false; // absent, empty or ours: a file it may write over
     bool problemTold_ = false;
+    std::function<void(const QString&)> tellCannotKeep_;
+    std::unique_ptr<BackgroundWriter> writer_; // last: it ends first, its writes made
 };
 
 // "4 × 4".
@@ -116,5 +137,7 @@ QString newBestLine(const WinOutcome& outcome, int size);
 // The sentence that tells, once a session, that a best could not be kept;
 // empty for any other outcome.
 QString notKeptLine(const WinOutcome& outcome);
+// The same, for a best whose write failed after the win was told.
+QString notKeptSentence(const QString& why);
 
 } // namespace tessarine

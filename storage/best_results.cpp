@@ -1,14 +1,11 @@
-#include "ui/best_results.h"
+#include "storage/best_results.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 
 #include <limits>
 
-#include "ui/kept_files.h"
+#include "storage/shared_file.h"
+#include "storage/whole_file.h"
 
 namespace tessarine {
 
@@ -73,11 +70,8 @@ Reading notOurs(QString problem)
 }
 
 // What the file holds, read only as far as it is sound.
-Reading readBests(const QString& path)
+Reading readBests(const QString& path, const SmallFile& file)
 {
-    if (path.isEmpty())
-        return notOurs(BestResults::tr("no folder is known for the player's data"));
-    const SmallFile file = readSmallFile(path, BestResults::kLargestFile);
     switch (file.state) {
     case SmallFile::State::Absent:
         return {true, {}, {}};
@@ -130,6 +124,13 @@ QByteArray written(const BestTable& table)
     return bytes;
 }
 
+Reading readBests(const QString& path)
+{
+    if (path.isEmpty())
+        return notOurs(BestResults::tr("no folder is known for the player's data"));
+    return readBests(path, readSmallFile(path, BestResults::kLargestFile));
+}
+
 } // namespace
 
 QString BestResults::defaultFilePath()
@@ -139,8 +140,22 @@ QString BestResults::defaultFilePath()
 }
 
 BestResults::BestResults(QString filePath, std::function<QDate()> today)
-    : filePath_(std::move(filePath)), today_(std::move(today))
-{}
+    : filePath_(std::move(filePath)), today_(std::move(today)),
+      writer_(std::make_unique<BackgroundWriter>())
+{
+    QObject::connect(writer_.get(), &BackgroundWriter::failed, writer_.get(),
+                     [this](const QString& why) {
+                         if (tellOnce() && tellCannotKeep_)
+                             tellCannotKeep_(why);
+                     });
+}
+
+BestResults::~BestResults() = default;
+
+void BestResults::whenCannotKeep(std::function<void(const QString&)> tell)
+{
+    tellCannotKeep_ = std::move(tell);
+}
 
 BestTable BestResults::records()
 {
@@ -153,13 +168,6 @@ WinOutcome BestResults::recordWin(int size, std::int32_t seconds, std::int32_t t
     WinOutcome outcome;
     if (size < kSmallestSize || size > kLargestSize || seconds < 0 || tries < 0)
         return outcome;
-    // Read, merged and written under the lock: another window's best, set
-    // since this one last read, is kept beside this one's.
-    QLockFile lock(filePath_ + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockMilliseconds);
-    const bool heldElsewhere =
-        !filePath_.isEmpty() && QDir().mkpath(QFileInfo(filePath_).absolutePath()) &&
-        !lock.tryLock(kLockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError;
     readFile();
     SizeBests& bests = table_.of(size);
     const QDate day = today_();
@@ -173,16 +181,34 @@ WinOutcome BestResults::recordWin(int size, std::int32_t seconds, std::int32_t t
     }
     if (!outcome.beatABest())
         return outcome;
-    //: Why a win could not be kept among the best results: another window of
-    //: the game is writing them. %1 is the file's path.
-    outcome.problem =
-        heldElsewhere ? tr("\"%1\" is held by another window of the game").arg(shownPath(filePath_))
-                      : writeFile();
-    if (!outcome.problem.isEmpty() && !problemTold_) {
-        outcome.tellProblem = true;
-        problemTold_ = true;
+    if (!fileIsOurs_) {
+        outcome.problem = readProblem_;
+        outcome.tellProblem = tellOnce();
+        return outcome;
     }
+    // Read again and merged under the lock: another window's best, set since
+    // this one last read, is kept beside this one's. A newer win's write
+    // takes the place of one not yet begun, since it holds it.
+    writer_->ask(QStringLiteral("bests"), [path = filePath_, table = table_] {
+        return changeShared(path, kLargestFile, [&](const SmallFile& now) {
+            Reading reading = readBests(path, now);
+            if (!reading.ours)
+                return Rewritten{Rewritten::Kind::Refuse, {}, reading.problem};
+            keepBetter(reading.table, table);
+            return Rewritten{Rewritten::Kind::Write, written(reading.table), {}};
+        });
+    });
     return outcome;
+}
+
+bool BestResults::waitUntilWritten(std::chrono::milliseconds bound)
+{
+    return writer_->waitUntilWritten(bound);
+}
+
+bool BestResults::tellOnce()
+{
+    return !std::exchange(problemTold_, true);
 }
 
 // The bests this session holds stay, whatever the file says: those that a
@@ -193,11 +219,6 @@ void BestResults::readFile()
     fileIsOurs_ = reading.ours;
     readProblem_ = reading.problem;
     keepBetter(table_, reading.table);
-}
-
-QString BestResults::writeFile() const
-{
-    return fileIsOurs_ ? writeWhole(filePath_, written(table_)) : readProblem_;
 }
 
 QString sizeName(int size)
@@ -219,10 +240,12 @@ QString newBestLine(const WinOutcome& outcome, int size)
 
 QString notKeptLine(const WinOutcome& outcome)
 {
-    if (!outcome.tellProblem)
-        return {};
-    return BestResults::tr("This win could not be kept among the best results: %1.")
-        .arg(outcome.problem);
+    return outcome.tellProblem ? notKeptSentence(outcome.problem) : QString();
+}
+
+QString notKeptSentence(const QString& why)
+{
+    return BestResults::tr("This win could not be kept among the best results: %1.").arg(why);
 }
 
 } // namespace tessarine
