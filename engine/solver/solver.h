@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -58,6 +59,7 @@ enum class SolveOutcome {
     Invalid,    // not a board the solver takes; problem says why
     Cancelled,  // the stop token was tripped first
     Failed,     // the solver ran out of memory or threads; problem says so
+    OutOfBound, // solveShortest passed its bound before it found the shortest
 };
 
 struct Solution {
@@ -87,6 +89,31 @@ enum class Effort {
 
 // The most nodes a Bounded 4 x 4 solve expands, every search together.
 inline constexpr std::uint64_t kBoundedEffortNodes = 800'000;
+
+// How far Solver::solveShortest may search before it gives up: until the
+// clock passes the deadline, or once it has expanded so many nodes, whichever
+// comes first. A deadline serves an ask made in the background well: the
+// answer, when one comes, is the same however busy the machine is (a board
+// has one shortest length), only whether it comes depends on the clock, and
+// what the bound holds back is a player's wait, which is time, where a count
+// of nodes lasts three times as long on a busy machine as on an idle one.
+struct ShortestBound {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max();
+
+    // From now until `time` has passed.
+    static ShortestBound within(std::chrono::steady_clock::duration time)
+    {
+        return {std::chrono::steady_clock::now() + time};
+    }
+};
+
+// The time an ask for a 4 x 4 board's shortest solution in the background
+// should be given: well over what the slowest of a thousand deals takes on a
+// slow, shared machine (docs/solver.md has the figures). The very hardest
+// boards, which a deal gives about once in ... , take longer and get
+// OutOfBound.
+inline constexpr std::chrono::seconds kShortestSearchTime{5};
 
 class Solver {
 public:
@@ -159,6 +186,17 @@ public:
     using Progress = std::function<void(std::uint64_t nodes)>;
     Solution solve(const SolverBoard& board, std::stop_token stop = {},
                    Effort effort = Effort::Shortest, const Progress& progress = {});
+
+    // A shortest solution of a 3 x 3 or 4 x 4 board, or none: never a
+    // longer one. At 4 x 4, when the search passes its bound first, and
+    // when the 4 x 4 tables are not in memory by the deadline, it returns
+    // OutOfBound with no moves. A 3 x 3 board is looked up at once, bound
+    // or not. A larger board is Invalid: no shortest solution is searched
+    // for there. Otherwise as solve() with Effort::Shortest: unsolvable and
+    // invalid boards are answered at once, stop cancels it within a
+    // millisecond or so, and progress is told the nodes expanded.
+    Solution solveShortest(const SolverBoard& board, std::stop_token stop, ShortestBound bound,
+                           const Progress& progress = {});
 
 private:
     struct Impl;
