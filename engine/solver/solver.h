@@ -6,11 +6,12 @@
 // - 4 x 4: a shortest solution by iterative-deepening A* over tables of 6, 6
 //   and 3 tiles ("the 4 x 4 tables": 11 MiB). Asked for the shortest
 //   whatever it takes, it always gives one, in milliseconds for most boards
-//   and minutes for the very hardest. Asked for a bounded effort, as the
-//   window asks, it gives the shortest when that is found within a fixed
-//   count of nodes, and otherwise a good solution, a few moves longer, from
-//   searches that weigh the lower bound more: an answer within a fraction of
-//   a second on any board.
+//   and a minute or so for the very hardest; asked for it within a bound,
+//   it gives it or none. Asked for a bounded effort, as the window asks, it
+//   gives the shortest when that is found within a fixed count of nodes, and
+//   otherwise a good solution, a few moves longer, from searches that weigh
+//   the lower bound more: an answer within a fraction of a second on any
+//   board.
 // - 5 x 5 to 7 x 7: a good solution, not the shortest: rows and columns are
 //   brought home from the top left until a 4 x 4 corner is left, which the
 //   4 x 4 search finishes, the shortest way when that is quick and nearly so
@@ -31,9 +32,19 @@
 //     for (SolverMove move : s.moves)
 //         ...
 //
-// Every member may be called from any thread, solve() from several at once.
-// Once a Solver is made, nothing here throws: running out of memory or of
-// threads comes back as a Failed solution, and the next call tries again.
+// To know how long the shortest way is, without settling for a longer one,
+// it calls solveShortest() on a worker thread with a bound, and gets either a
+// shortest solution or OutOfBound:
+//
+//     Solution s = solver.solveShortest(board, stopToken,
+//                                       ShortestBound::within(kShortestSearchTime));
+//     if (s.outcome == SolveOutcome::Solved)
+//         ... s.moves.size() ...
+//
+// Every member may be called from any thread, solve() and solveShortest()
+// from several at once. Once a Solver is made, nothing here throws: running
+// out of memory or of threads comes back as a Failed solution, and the next
+// call tries again.
 
 #include <chrono>
 #include <cstdint>
@@ -108,10 +119,11 @@ struct ShortestBound {
     }
 };
 
-// The time an ask for a 4 x 4 board's shortest solution in the background
-// should be given: well over what the slowest of a thousand deals takes on a
-// slow, shared machine (docs/solver.md has the figures). The very hardest
-// boards, which a deal gives about once in ... , take longer and get
+// The time to give an ask for a 4 x 4 board's shortest solution in the
+// background: three times the CPU time the slowest of a thousand deals takes,
+// and half as much again as its wall clock on two cores shared four ways
+// (performance.md has the figures). Only boards far harder than a deal
+// usually is, such as the few 80 moves from solved, take longer, and get
 // OutOfBound.
 inline constexpr std::chrono::seconds kShortestSearchTime{5};
 
