@@ -1192,7 +1192,7 @@ TEST(SolveShortest, TablesNotInMemoryByTheDeadlineGiveNothing)
 
 // One of the hardest 4 x 4 boards there are, 80 moves from solved (Gasser,
 // 1995; none is further, Brüngger, Marzetta, Fukuda and Nievergelt, 1999).
-// Its search runs for minutes.
+// Its search runs for about 40 s of CPU, far past what any test waits.
 SolverBoard eightyMoveBoard()
 {
     return fromKorf({15, 14, 8, 12, 10, 11, 9, 13, 2, 6, 5, 1, 3, 7, 4, 0});

@@ -116,11 +116,11 @@ public:
     // The board as it stands.
     Grid grid() const;
 
-    // What a tile's place in the patterns says of it: see the source.
-    struct Places;
-
 private:
     static constexpr int kGroups = FourByFourHeuristic::kGroups;
+
+    // What a tile's place in the patterns says of its moves.
+    struct Places;
 
     const Places& places_;
     std::array<const std::uint8_t*, kGroups> tables_{};

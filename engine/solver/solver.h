@@ -88,8 +88,8 @@ struct Solution {
 
 // How much work a 4 x 4 board may take.
 enum class Effort {
-    // A shortest solution however long its search takes: minutes for the
-    // hardest boards, 80 moves from solved.
+    // A shortest solution however long its search takes: about 40 s of CPU
+    // for the hardest boards, 80 moves from solved.
     Shortest,
     // A shortest solution when its search finds one within a fixed count of
     // nodes, else a good one from the weighted searches: kBoundedEffortNodes
@@ -107,7 +107,7 @@ inline constexpr std::uint64_t kBoundedEffortNodes = 800'000;
 // answer, when one comes, is the same however busy the machine is (a board
 // has one shortest length), only whether it comes depends on the clock, and
 // what the bound holds back is a player's wait, which is time, where a count
-// of nodes lasts three times as long on a busy machine as on an idle one.
+// of nodes lasts several times as long on a busy machine as on an idle one.
 struct ShortestBound {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max();
