@@ -1,23 +1,26 @@
 // The solver: building the 4 x 4 tables, or reading them from the file the
 // build made, until a first answer; the shortest solutions of random 4 x 4
-// boards, and the answers within a bounded effort to the hardest; and the
-// solutions of 5 x 5 to 7 x 7 boards, with how long those are next to a
-// lower bound and, near solved, next to the shortest.
+// boards and of a thousand deals, and the answers within a bounded effort to
+// the hardest; and the solutions of 5 x 5 to 7 x 7 boards, with how long
+// those are next to a lower bound and, near solved, next to the shortest.
 #include <benchmark/benchmark.h>
 
 #include "bench/heap_count.h"
+#include "engine/deal_number.h"
 #include "engine/solver/board.h"
 #include "engine/solver/grid.h"
 #include "engine/solver/optimal_search.h"
 #include "engine/solver/pattern_database.h"
 #include "engine/solver/solver.h"
 #include "engine/solver/table_file.h"
+#include "engine/solver_bridge.h"
 
 #include "tests/support/korf_instances.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +31,7 @@
 
 #ifdef __linux__
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -430,6 +434,99 @@ void BM_SolveKorfsHundred(benchmark::State& state)
     state.counters["nodes_per_s"] = static_cast<double>(nodes) / seconds;
 }
 BENCHMARK(BM_SolveKorfsHundred)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The time this thread has run, where that can be told; else the clock's.
+double threadMilliseconds()
+{
+#ifdef __linux__
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+#else
+    return milliseconds(Clock::now().time_since_epoch());
+#endif
+}
+
+// The value below which a fraction of the values lie, by nearest rank.
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+// The shortest solutions of the deals numbered 4-1 to 4-1000, the boards a
+// player gets who types those numbers, through Solver::solveShortest without
+// a bound, the tables read from the build's file beforehand: what a bound on
+// the game's background ask holds back. Per deal, the wall clock (ms) and
+// the thread's CPU time (cpu_ms), median, 99th percentile and slowest; the
+// nodes likewise; the slowest deal's number and length; and how many deals
+// took longer than kShortestSearchTime on the wall clock.
+void BM_ShortestOfDeals(benchmark::State& state)
+{
+    constexpr std::uint64_t kDeals = 1000;
+    Solver solver(Solver::TableSource{
+        TESSARINE_SOLVER_TABLES,
+        [](std::stop_token) -> std::shared_ptr<const solving::FourByFourHeuristic> {
+            return nullptr;
+        }});
+    solver.prepare();
+    if (!solver.waitForTables(std::chrono::minutes(1))) {
+        state.SkipWithError("the table file was not read");
+        return;
+    }
+    std::vector<SolverBoard> boards;
+    for (std::uint64_t seed = 1; seed <= kDeals; ++seed) {
+        boards.push_back(solverBoardOf(dealNumbered({4, seed})));
+    }
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    std::vector<double> nodes;
+    std::size_t slowest = 0;
+    std::size_t slowestMoves = 0;
+    int beyondBound = 0;
+    for (auto _ : state) {
+        wall.clear();
+        cpu.clear();
+        nodes.clear();
+        slowest = 0;
+        beyondBound = 0;
+        for (const SolverBoard& board : boards) {
+            const double cpuStart = threadMilliseconds();
+            const auto start = Clock::now();
+            const Solution solution = solver.solveShortest(board, {}, {});
+            const auto took = Clock::now() - start;
+            cpu.push_back(threadMilliseconds() - cpuStart);
+            if (solution.outcome != SolveOutcome::Solved || !solution.shortest) {
+                state.SkipWithError("a deal got no shortest solution");
+                return;
+            }
+            if (took > kShortestSearchTime) {
+                ++beyondBound;
+            }
+            wall.push_back(milliseconds(took));
+            nodes.push_back(static_cast<double>(solution.nodes));
+            if (wall.back() >= wall[slowest]) {
+                slowest = wall.size() - 1;
+                slowestMoves = solution.moves.size();
+            }
+        }
+    }
+    state.counters["median_ms"] = median(wall);
+    state.counters["p99_ms"] = percentile(wall, 0.99);
+    state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());
+    state.counters["median_cpu_ms"] = median(cpu);
+    state.counters["p99_cpu_ms"] = percentile(cpu, 0.99);
+    state.counters["worst_cpu_ms"] = *std::max_element(cpu.begin(), cpu.end());
+    state.counters["median_nodes"] = median(nodes);
+    state.counters["p99_nodes"] = percentile(nodes, 0.99);
+    state.counters["worst_nodes"] = *std::max_element(nodes.begin(), nodes.end());
+    state.counters["slowest_deal"] = static_cast<double>(slowest + 1);
+    state.counters["slowest_moves"] = static_cast<double>(slowestMoves);
+    state.counters["beyond_bound"] = beyondBound;
+}
+BENCHMARK(BM_ShortestOfDeals)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Random boards through the public solver, tables built beforehand.
 void BM_SolveLarger(benchmark::State& state)

@@ -445,13 +445,84 @@ TEST(SolveFourByFour, WeightedSearchesStayWithinTheirFactorOfTheShortest)
         for (const solving::Weight weight : weights) {
             SCOPED_TRACE(testing::Message() << "Korf's instance " << instance.number << ", weight "
                                             << weight.numerator << "/" << weight.denominator);
-            const auto result = solving::searchWeighted(*heuristic, solving::gridOf(board), weight,
-                                                        {}, solving::kNoNodeLimit);
+            const auto result =
+                solving::searchWeighted(*heuristic, solving::gridOf(board), weight, {}, {});
             ASSERT_EQ(result.end, solving::SearchEnd::Found);
             EXPECT_GE(static_cast<int>(result.moves.size()), instance.length);
             EXPECT_LE(static_cast<int>(result.moves.size()) * weight.denominator,
                       instance.length * weight.numerator);
             EXPECT_TRUE(solves(board, result.moves));
+        }
+    }
+}
+
+// The search keeps its lower bound move by move; here it is played on random
+// walks and held against the same bound summed from scratch after each move
+// and each move taken back.
+TEST(SolveFourByFour, TheSearchsBoardKeepsTheBoundASumFromScratchGives)
+{
+    const auto heuristic = sharedTables();
+    auto sums = [&](const SolverBoard& board) {
+        solving::FourByFourHeuristic::Positions positions{};
+        for (std::size_t cell = 0; cell < board.cells.size(); ++cell) {
+            positions[static_cast<std::size_t>(board.cells[cell])] =
+                static_cast<std::uint8_t>(cell);
+        }
+        int direct = 0;
+        int mirrored = 0;
+        for (int group = 0; group < solving::FourByFourHeuristic::kGroups; ++group) {
+            direct += heuristic->groupCost(group, positions);
+            mirrored += heuristic->mirrorGroupCost(group, positions);
+        }
+        return std::pair{direct, mirrored};
+    };
+    auto asBoard = [](const solving::Grid& grid) {
+        SolverBoard board{4, std::vector<int>(16)};
+        std::copy_n(grid.cells.begin(), 16, board.cells.begin());
+        return board;
+    };
+    std::mt19937 random(53);
+    for (int walk = 0; walk < 6; ++walk) {
+        SolverBoard board = walk == 0 ? solvedBoard(4) : randomBoard(4, random);
+        solving::SearchBoard searched(*heuristic, solving::gridOf(board));
+        int cameFrom = -1;
+        for (int step = 0; step < 400; ++step) {
+            SCOPED_TRACE(testing::Message() << text(board) << ", step " << step);
+            ASSERT_EQ(asBoard(searched.grid()), board);
+            ASSERT_EQ(searched.blank(), searched.grid().blank);
+            const auto [direct, mirrored] = sums(board);
+            ASSERT_EQ(searched.estimate(), std::max(direct, mirrored));
+
+            solving::SearchBoard::Moves moves;
+            const int count = searched.movesFrom(cameFrom, moves);
+            int allowed = 0;
+            for (const SolverMove move : solving::kMoves) {
+                SolverBoard played = board;
+                allowed += playOnBoard(played, move) ? 1 : 0;
+            }
+            ASSERT_EQ(count, allowed - (cameFrom >= 0 ? 1 : 0));
+            for (int i = 0; i < count; ++i) {
+                const auto& move = moves[static_cast<std::size_t>(i)];
+                SolverBoard played = board;
+                ASSERT_TRUE(playOnBoard(played, move.move));
+                const auto [directAfter, mirroredAfter] = sums(played);
+                EXPECT_EQ(searched.directAfter(move), directAfter);
+                EXPECT_EQ(searched.mirroredAfter(move), mirroredAfter);
+            }
+            const auto& chosen = moves[random() % static_cast<unsigned>(count)];
+            const int blankBefore = searched.blank();
+            const SolverBoard before = board;
+            const auto undo = searched.make(chosen);
+            ASSERT_TRUE(playOnBoard(board, chosen.move));
+            // Now and then the move is taken back, and made again.
+            if (random() % 4 == 0) {
+                searched.takeBack(chosen, undo);
+                ASSERT_EQ(asBoard(searched.grid()), before);
+                const auto [directBefore, mirroredBefore] = sums(before);
+                ASSERT_EQ(searched.estimate(), std::max(directBefore, mirroredBefore));
+                searched.make(chosen);
+            }
+            cameFrom = blankBefore;
         }
     }
 }
@@ -984,11 +1055,144 @@ TEST(BoundedEffort, AStopDuringItsWeightedSearchesCancelsIt)
     expectStoppedRightPast(watch);
 }
 
+// ---- The shortest or nothing, within a bound ----
+
+TEST(SolveShortest, GivesTheShortestSolutionWhenItIsFoundWithinTheBound)
+{
+    Solver& solver = sharedSolver();
+    const ShortestBound bound = ShortestBound::within(std::chrono::hours(1));
+
+    const auto& distances = threeByThreeDistances();
+    std::vector<std::pair<std::uint32_t, int>> all(distances.begin(), distances.end());
+    std::sort(all.begin(), all.end());
+    std::vector<std::pair<std::uint32_t, int>> chosen;
+    std::sample(all.begin(), all.end(), std::back_inserter(chosen), 200, std::mt19937(59));
+    for (const auto& [key, distance] : chosen) {
+        const SolverBoard board = threeByThreeFromKey(key);
+        SCOPED_TRACE(text(board));
+        const Solution solution = solver.solveShortest(board, {}, bound);
+        ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
+        EXPECT_TRUE(solution.shortest);
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), distance);
+        EXPECT_TRUE(solves(board, solution.moves));
+    }
+
+    const Solution none = solver.solveShortest(solvedBoard(4), {}, bound);
+    EXPECT_EQ(none.outcome, SolveOutcome::Solved);
+    EXPECT_TRUE(none.moves.empty());
+    EXPECT_TRUE(none.shortest);
+
+    for (const int number : {1, 2, 9, 12, 42, 55}) {
+        const KorfInstance& instance = fixtures::kKorfInstances[number - 1];
+        SCOPED_TRACE(testing::Message() << "Korf's instance " << instance.number);
+        const SolverBoard board = fromKorf(instance.tiles);
+        const Solution solution = solver.solveShortest(board, {}, bound);
+        ASSERT_EQ(solution.outcome, SolveOutcome::Solved);
+        EXPECT_TRUE(solution.shortest);
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), instance.length);
+        EXPECT_TRUE(solves(board, solution.moves));
+    }
+}
+
+TEST(SolveShortest, PastItsBoundGivesNothingRatherThanALongerSolution)
+{
+    Solver& solver = sharedSolver();
+    solver.prepare();
+    ASSERT_TRUE(solver.waitForTables(test::kThreadBound));
+    const KorfInstance& instance = fixtures::kKorfInstances[11];
+    const SolverBoard board = fromKorf(instance.tiles);
+    const Solution unbounded = solver.solveShortest(board, {}, {});
+    ASSERT_EQ(unbounded.outcome, SolveOutcome::Solved);
+    ASSERT_EQ(static_cast<int>(unbounded.moves.size()), instance.length);
+
+    // Just the nodes its search takes are enough; one fewer is not.
+    ShortestBound enough;
+    enough.nodes = unbounded.nodes;
+    const Solution found = solver.solveShortest(board, {}, enough);
+    ASSERT_EQ(found.outcome, SolveOutcome::Solved);
+    EXPECT_TRUE(found.shortest);
+    EXPECT_EQ(found.moves.size(), unbounded.moves.size());
+    EXPECT_EQ(found.nodes, unbounded.nodes);
+
+    ShortestBound tooFew;
+    tooFew.nodes = unbounded.nodes - 1;
+    const Solution notFound = solver.solveShortest(board, {}, tooFew);
+    EXPECT_EQ(notFound.outcome, SolveOutcome::OutOfBound);
+    EXPECT_TRUE(notFound.moves.empty());
+    EXPECT_FALSE(notFound.shortest);
+    EXPECT_EQ(notFound.nodes, tooFew.nodes);
+
+    // A deadline already passed ends the search at its first look at the
+    // clock, long before the eighty-move board's shortest could be found.
+    const ShortestBound passed{std::chrono::steady_clock::now() - std::chrono::seconds(1)};
+    const Solution late = solver.solveShortest(eightyMoveBoard(), {}, passed);
+    EXPECT_EQ(late.outcome, SolveOutcome::OutOfBound);
+    EXPECT_TRUE(late.moves.empty());
+    EXPECT_EQ(late.nodes, solving::kProgressEvery);
+
+    // A 3 x 3 board needs no search, and is answered whatever the bound.
+    SolverBoard three = solvedBoard(3);
+    std::swap(three.cells[7], three.cells[8]);
+    const Solution looked = solver.solveShortest(three, {}, passed);
+    EXPECT_EQ(looked.outcome, SolveOutcome::Solved);
+    EXPECT_EQ(looked.moves.size(), 1u);
+}
+
+TEST(SolveShortest, RefusesLargerBoardsAndIsCancelledAsSolveIs)
+{
+    Solver& solver = sharedSolver();
+    std::mt19937 random(61);
+    for (int n = 5; n <= kSolverLargest; ++n) {
+        const Solution solution = solver.solveShortest(randomBoard(n, random), {}, {});
+        EXPECT_EQ(solution.outcome, SolveOutcome::Invalid) << "n=" << n;
+        const std::string side = std::to_string(n);
+        EXPECT_NE(solution.problem.find(side + " x " + side), std::string::npos)
+            << solution.problem;
+    }
+    SolverBoard swapped = solvedBoard(4);
+    std::swap(swapped.cells[0], swapped.cells[1]);
+    EXPECT_EQ(solver.solveShortest(swapped, {}, {}).outcome, SolveOutcome::Unsolvable);
+    const Solution wrong = solver.solveShortest({4, {1, 2, 3}}, {}, {});
+    EXPECT_EQ(wrong.outcome, SolveOutcome::Invalid);
+    EXPECT_FALSE(wrong.problem.empty());
+
+    std::stop_source before;
+    before.request_stop();
+    EXPECT_EQ(solver.solveShortest(eightyMoveBoard(), before.get_token(), {}).outcome,
+              SolveOutcome::Cancelled);
+
+    solver.prepare();
+    ASSERT_TRUE(solver.waitForTables(test::kThreadBound));
+    StopPast watch{50'000, {}, {}};
+    const Solution stopped =
+        solver.solveShortest(eightyMoveBoard(), watch.stop.get_token(), {}, std::ref(watch));
+    EXPECT_EQ(stopped.outcome, SolveOutcome::Cancelled);
+    EXPECT_TRUE(stopped.moves.empty());
+    expectStoppedRightPast(watch);
+}
+
+TEST(SolveShortest, TablesNotInMemoryByTheDeadlineGiveNothing)
+{
+    // A build that goes on until the solver ends.
+    test::ThreadGate build;
+    Solver fresh([&build](std::stop_token stop) {
+        build.pass(stop);
+        return std::shared_ptr<const solving::FourByFourHeuristic>();
+    });
+    const Solution solution =
+        fresh.solveShortest(fromKorf(fixtures::kKorfInstances[0].tiles), {},
+                            ShortestBound::within(std::chrono::milliseconds(50)));
+    EXPECT_EQ(solution.outcome, SolveOutcome::OutOfBound);
+    EXPECT_TRUE(solution.moves.empty());
+    EXPECT_TRUE(build.waitForArrivals(1)) << "the ask started the tables' build";
+    EXPECT_FALSE(fresh.ready());
+}
+
 // ---- Cancelling ----
 
 // One of the hardest 4 x 4 boards there are, 80 moves from solved (Gasser,
 // 1995; none is further, Brüngger, Marzetta, Fukuda and Nievergelt, 1999).
-// Its search runs for minutes.
+// Its search runs for about 40 s of CPU, far past what any test waits.
 SolverBoard eightyMoveBoard()
 {
     return fromKorf({15, 14, 8, 12, 10, 11, 9, 13, 2, 6, 5, 1, 3, 7, 4, 0});

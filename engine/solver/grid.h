@@ -38,21 +38,6 @@ inline Grid gridOf(const SolverBoard& board)
 inline constexpr std::array<SolverMove, 4> kMoves = {SolverMove::Up, SolverMove::Down,
                                                      SolverMove::Left, SolverMove::Right};
 
-constexpr SolverMove opposite(SolverMove move)
-{
-    switch (move) {
-    case SolverMove::Up:
-        return SolverMove::Down;
-    case SolverMove::Down:
-        return SolverMove::Up;
-    case SolverMove::Left:
-        return SolverMove::Right;
-    case SolverMove::Right:
-        return SolverMove::Left;
-    }
-    return move;
-}
-
 // Where the blank goes when move is made from cell blank, or -1 when the
 // edge forbids it. Up slides the tile below the blank up, so the blank goes
 // down, and so on.

@@ -1,5 +1,7 @@
 #include "engine/solver/pattern_database.h"
 
+#include "engine/solver/prefetch.h"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -12,9 +14,6 @@
 #include <thread>
 #include <utility>
 
-#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-#include <xmmintrin.h>
-#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -26,19 +25,6 @@ namespace {
 constexpr std::uint8_t kUnreached = 0xFF;
 constexpr unsigned kAllCells = 0xFFFF;
 constexpr int kMaxPatternTiles = 6;
-
-// Asks for the cache line of a mark or an entry about to be read, so that the
-// wait for memory overlaps the rest of the layer's work.
-void prefetch(const void* address)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
-#else
-    static_cast<void>(address);
-#endif
-}
 
 // 2-bit marks, one per placement and region of the blank, kept only for the
 // region's lowest cell. Which of the two open marks is the layer being
@@ -486,18 +472,6 @@ private:
     std::vector<Head> heads_;
 };
 
-// The tiles of a board drawn in the main diagonal, relabelled so that the
-// mirror image of the solved board is the solved board.
-constexpr unsigned transposed(unsigned cell)
-{
-    return (cell % 4) * 4 + cell / 4;
-}
-
-constexpr int mirrorTile(int tile)
-{
-    return static_cast<int>(transposed(static_cast<unsigned>(tile - 1))) + 1;
-}
-
 //  1  2  3  4
 //  5  6  7  8
 //  9 10 11 12
@@ -558,7 +532,6 @@ std::unique_ptr<const FourByFourHeuristic> FourByFourHeuristic::build(std::stop_
             return nullptr;
         }
     }
-    heuristic->nameGroups();
     giveBackFreedMemory();
     return heuristic;
 }
@@ -572,19 +545,7 @@ FourByFourHeuristic::fromTables(std::array<std::vector<std::uint8_t>, kGroups> t
         assert(table.size() == tableSize(group));
         heuristic->databases_[static_cast<std::size_t>(group)].emplace(std::move(table));
     }
-    heuristic->nameGroups();
     return heuristic;
-}
-
-void FourByFourHeuristic::nameGroups()
-{
-    for (int group = 0; group < kGroups; ++group) {
-        for (const std::uint8_t tile : groupTiles(group)) {
-            groupOf_[tile] = static_cast<std::uint8_t>(group);
-            mirrorGroupOf_[static_cast<std::size_t>(mirrorTile(tile))] =
-                static_cast<std::uint8_t>(group);
-        }
-    }
 }
 
 std::span<const std::uint8_t> FourByFourHeuristic::table(int group) const

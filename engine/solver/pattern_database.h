@@ -32,6 +32,19 @@ inline std::uint32_t placementRank(const std::uint8_t* cells, int count)
     return rank;
 }
 
+// The board drawn in its main diagonal: where a cell's tile goes, and what
+// a tile is called there so that the mirror image of the solved board is the
+// solved board. A board and its mirror image are as far from solved.
+constexpr unsigned transposed(unsigned cell)
+{
+    return (cell % 4) * 4 + cell / 4;
+}
+
+constexpr int mirrorTile(int tile)
+{
+    return static_cast<int>(transposed(static_cast<unsigned>(tile - 1))) + 1;
+}
+
 // The fewest moves of its own tiles that bring a pattern of up to six tiles
 // home, from every placement of them, whatever the other tiles are: those
 // are free, so the blank passes through their cells at no cost. Because a
@@ -83,25 +96,19 @@ public:
     // Positions are indexed by tile, tile 0 being the blank.
     using Positions = std::array<std::uint8_t, kFourCells>;
 
-    // The group whose sum changes when tile moves, on the board and on its mirror.
-    int groupOf(int tile) const { return groupOf_[static_cast<std::size_t>(tile)]; }
-    int mirrorGroupOf(int tile) const { return mirrorGroupOf_[static_cast<std::size_t>(tile)]; }
-
     int groupCost(int group, const Positions& positions) const;
     int mirrorGroupCost(int group, const Positions& positions) const;
 
-    // The lower bound itself, summed from scratch.
+    // The lower bound itself, summed from scratch; the search keeps its
+    // sums up to date move by move instead.
     int estimate(const Positions& positions) const;
 
     std::size_t bytes() const;
 
 private:
     FourByFourHeuristic() = default;
-    void nameGroups();
 
     std::array<std::optional<PatternDatabase>, kGroups> databases_;
-    std::array<std::uint8_t, kFourCells> groupOf_{};
-    std::array<std::uint8_t, kFourCells> mirrorGroupOf_{};
 };
 
 } // namespace tessarine::solving

@@ -9,6 +9,7 @@
 #include "engine/solver/three_table.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -79,6 +80,11 @@ Solution cancelled()
     return {SolveOutcome::Cancelled, {}, false, {}};
 }
 
+Solution outOfBound(std::uint64_t nodes)
+{
+    return {SolveOutcome::OutOfBound, {}, false, {}, nodes};
+}
+
 void append(std::vector<SolverMove>& moves, const std::vector<SolverMove>& more)
 {
     moves.insert(moves.end(), more.begin(), more.end());
@@ -117,6 +123,8 @@ Solution failed(const char* doing, const std::exception_ptr& error) noexcept
     }
     return solution;
 }
+
+constexpr auto kNoDeadline = std::chrono::steady_clock::time_point::max();
 
 constexpr const char* kBuilding = "could not build the 4 x 4 tables";
 constexpr const char* kSolving = "could not solve the board";
@@ -216,14 +224,17 @@ struct Solver::Impl {
         }
     }
 
-    // The 4 x 4 tables, or null when stop is requested first or their build
-    // failed, and then why in why.
-    std::shared_ptr<const solving::FourByFourHeuristic> fourByFour(const std::stop_token& stop,
-                                                                   std::string& why)
+    // The 4 x 4 tables, or null when stop is requested or the deadline
+    // passes first, or their build failed, and then why in why.
+    std::shared_ptr<const solving::FourByFourHeuristic>
+    fourByFour(const std::stop_token& stop, std::string& why,
+               std::chrono::steady_clock::time_point deadline = kNoDeadline)
     {
         prepare();
         std::unique_lock lock(mutex);
-        if (!builtSignal.wait(lock, stop, [this] { return state != TableState::Preparing; })) {
+        const auto got = [this] { return state != TableState::Preparing; };
+        if (!(deadline == kNoDeadline ? builtSignal.wait(lock, stop, got)
+                                      : builtSignal.wait_until(lock, stop, deadline, got))) {
             return nullptr;
         }
         if (state != TableState::Built) {
@@ -235,6 +246,8 @@ struct Solver::Impl {
 
     Solution solve(const SolverBoard& board, const std::stop_token& stop, Effort effort,
                    const Progress& progress);
+    Solution solveShortest(const SolverBoard& board, const std::stop_token& stop,
+                           ShortestBound bound, const Progress& progress);
 
     struct Finished {
         bool cancelled = false;
@@ -322,6 +335,16 @@ Solution Solver::solve(const SolverBoard& board, std::stop_token stop, Effort ef
     }
 }
 
+Solution Solver::solveShortest(const SolverBoard& board, std::stop_token stop, ShortestBound bound,
+                               const Progress& progress)
+{
+    try {
+        return impl_->solveShortest(board, stop, bound, progress);
+    } catch (...) {
+        return failed(kSolving, std::current_exception());
+    }
+}
+
 // Finishes a 4 x 4 grid, a board's own or the corner a larger board's
 // reduction left: the steps in order, the first to find a solution within its
 // nodes giving the moves; past them all, one more row and column of the grid
@@ -341,8 +364,8 @@ Solver::Impl::Finished Solver::Impl::finish(const solving::FourByFourHeuristic& 
         const FinishStep& step = steps[i];
         const auto result =
             step.weight.numerator == step.weight.denominator
-                ? solving::searchShortest(heuristic, grid, stop, step.nodeLimit, countOn)
-                : solving::searchWeighted(heuristic, grid, step.weight, stop, step.nodeLimit,
+                ? solving::searchShortest(heuristic, grid, stop, {step.nodeLimit}, countOn)
+                : solving::searchWeighted(heuristic, grid, step.weight, stop, {step.nodeLimit},
                                           countOn);
         finished.nodes += result.nodes;
         if (result.end == solving::SearchEnd::Cancelled) {
@@ -393,8 +416,7 @@ Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& st
         return cancelled();
     }
     if (grid.n == 4 && effort == Effort::Shortest) {
-        const auto result =
-            solving::searchShortest(*heuristic, grid, stop, solving::kNoNodeLimit, progress);
+        const auto result = solving::searchShortest(*heuristic, grid, stop, {}, progress);
         if (result.end != solving::SearchEnd::Found) {
             return cancelled();
         }
@@ -419,6 +441,53 @@ Solution Solver::Impl::solve(const SolverBoard& board, const std::stop_token& st
         return cancelled();
     }
     return solved(std::move(moves), false, finished.nodes);
+}
+
+Solution Solver::Impl::solveShortest(const SolverBoard& board, const std::stop_token& stop,
+                                     ShortestBound bound, const Progress& progress)
+{
+    if (std::string why = boardProblem(board); !why.empty()) {
+        return {SolveOutcome::Invalid, {}, false, std::move(why)};
+    }
+    if (board.n > 4) {
+        const std::string side = std::to_string(board.n);
+        std::string why = "the shortest solution is searched for at 3 x 3 and 4 x 4 only, not at ";
+        why += side + " x " + side;
+        return {SolveOutcome::Invalid, {}, false, std::move(why)};
+    }
+    if (!isSolvable(board)) {
+        return {SolveOutcome::Unsolvable, {}, false, {}};
+    }
+    if (stop.stop_requested()) {
+        return cancelled();
+    }
+    const Grid grid = gridOf(board);
+    if (solving::isSolved(grid)) {
+        return solved({}, true);
+    }
+    if (grid.n == 3) {
+        return solved(threeByThree().solve(grid), true);
+    }
+    std::string buildFailure;
+    const auto heuristic = fourByFour(stop, buildFailure, bound.deadline);
+    if (!buildFailure.empty()) {
+        return {SolveOutcome::Failed, {}, false, std::move(buildFailure)};
+    }
+    if (heuristic == nullptr) {
+        return stop.stop_requested() ? cancelled() : outOfBound(0);
+    }
+    const auto result =
+        solving::searchShortest(*heuristic, grid, stop, {bound.nodes, bound.deadline}, progress);
+    switch (result.end) {
+    case solving::SearchEnd::Found:
+        return solved(result.moves, true, result.nodes);
+    case solving::SearchEnd::Cancelled:
+        return cancelled();
+    case solving::SearchEnd::OutOfNodes:
+    case solving::SearchEnd::OutOfTime:
+        break;
+    }
+    return outOfBound(result.nodes);
 }
 
 } // namespace tessarine

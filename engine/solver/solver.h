@@ -6,11 +6,12 @@
 // - 4 x 4: a shortest solution by iterative-deepening A* over tables of 6, 6
 //   and 3 tiles ("the 4 x 4 tables": 11 MiB). Asked for the shortest
 //   whatever it takes, it always gives one, in milliseconds for most boards
-//   and minutes for the very hardest. Asked for a bounded effort, as the
-//   window asks, it gives the shortest when that is found within a fixed
-//   count of nodes, and otherwise a good solution, a few moves longer, from
-//   searches that weigh the lower bound more: an answer within a fraction of
-//   a second on any board.
+//   and a minute or so for the very hardest; asked for it within a bound,
+//   it gives it or none. Asked for a bounded effort, as the window asks, it
+//   gives the shortest when that is found within a fixed count of nodes, and
+//   otherwise a good solution, a few moves longer, from searches that weigh
+//   the lower bound more: an answer within a fraction of a second on any
+//   board.
 // - 5 x 5 to 7 x 7: a good solution, not the shortest: rows and columns are
 //   brought home from the top left until a 4 x 4 corner is left, which the
 //   4 x 4 search finishes, the shortest way when that is quick and nearly so
@@ -31,14 +32,25 @@
 //     for (SolverMove move : s.moves)
 //         ...
 //
-// Every member may be called from any thread, solve() from several at once.
-// Once a Solver is made, nothing here throws: running out of memory or of
-// threads comes back as a Failed solution, and the next call tries again.
+// To know how long the shortest way is, without settling for a longer one,
+// it calls solveShortest() on a worker thread with a bound, and gets either a
+// shortest solution or OutOfBound:
+//
+//     Solution s = solver.solveShortest(board, stopToken,
+//                                       ShortestBound::within(kShortestSearchTime));
+//     if (s.outcome == SolveOutcome::Solved)
+//         ... s.moves.size() ...
+//
+// Every member may be called from any thread, solve() and solveShortest()
+// from several at once. Once a Solver is made, nothing here throws: running
+// out of memory or of threads comes back as a Failed solution, and the next
+// call tries again.
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -58,6 +70,7 @@ enum class SolveOutcome {
     Invalid,    // not a board the solver takes; problem says why
     Cancelled,  // the stop token was tripped first
     Failed,     // the solver ran out of memory or threads; problem says so
+    OutOfBound, // solveShortest passed its bound before it found the shortest
 };
 
 struct Solution {
@@ -75,8 +88,8 @@ struct Solution {
 
 // How much work a 4 x 4 board may take.
 enum class Effort {
-    // A shortest solution however long its search takes: minutes for the
-    // hardest boards, 80 moves from solved.
+    // A shortest solution however long its search takes: about 40 s of CPU
+    // for the hardest boards, 80 moves from solved.
     Shortest,
     // A shortest solution when its search finds one within a fixed count of
     // nodes, else a good one from the weighted searches: kBoundedEffortNodes
@@ -87,6 +100,32 @@ enum class Effort {
 
 // The most nodes a Bounded 4 x 4 solve expands, every search together.
 inline constexpr std::uint64_t kBoundedEffortNodes = 800'000;
+
+// How far Solver::solveShortest may search before it gives up: until the
+// clock passes the deadline, or once it has expanded so many nodes, whichever
+// comes first. A deadline serves an ask made in the background well: the
+// answer, when one comes, is the same however busy the machine is (a board
+// has one shortest length), only whether it comes depends on the clock, and
+// what the bound holds back is a player's wait, which is time, where a count
+// of nodes lasts several times as long on a busy machine as on an idle one.
+struct ShortestBound {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max();
+
+    // From now until `time` has passed.
+    static ShortestBound within(std::chrono::steady_clock::duration time)
+    {
+        return {std::chrono::steady_clock::now() + time};
+    }
+};
+
+// The time to give an ask for a 4 x 4 board's shortest solution in the
+// background: three times the CPU time the slowest of a thousand deals takes,
+// and half as much again as its wall clock on two cores shared four ways
+// (performance.md has the figures). Only boards far harder than a deal
+// usually is, such as the few 80 moves from solved, take longer, and get
+// OutOfBound.
+inline constexpr std::chrono::seconds kShortestSearchTime{5};
 
 class Solver {
 public:
@@ -159,6 +198,17 @@ public:
     using Progress = std::function<void(std::uint64_t nodes)>;
     Solution solve(const SolverBoard& board, std::stop_token stop = {},
                    Effort effort = Effort::Shortest, const Progress& progress = {});
+
+    // A shortest solution of a 3 x 3 or 4 x 4 board, or none: never a
+    // longer one. At 4 x 4, when the search passes its bound first, and
+    // when the 4 x 4 tables are not in memory by the deadline, it returns
+    // OutOfBound with no moves. A 3 x 3 board is looked up at once, bound
+    // or not. A larger board is Invalid: no shortest solution is searched
+    // for there. Otherwise as solve() with Effort::Shortest: unsolvable and
+    // invalid boards are answered at once, stop cancels it within a
+    // millisecond or so, and progress is told the nodes expanded.
+    Solution solveShortest(const SolverBoard& board, std::stop_token stop, ShortestBound bound,
+                           const Progress& progress = {});
 
 private:
     struct Impl;

@@ -300,7 +300,9 @@ Answer answerTo(Solver& solver, const Line& line, bool optimal)
     case SolveOutcome::Unsolvable:
         return {"unsolvable", {}};
     case SolveOutcome::Cancelled:
-        // Nothing here cancels; said all the same, should it ever happen.
+    case SolveOutcome::OutOfBound:
+        // Nothing here cancels or bounds a search; said all the same, should
+        // it ever happen.
         return {{}, "the solver stopped before it had an answer"};
     case SolveOutcome::Invalid:
     case SolveOutcome::Failed:
